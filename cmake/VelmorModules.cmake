@@ -1,0 +1,32 @@
+# Each core folder becomes one static library; velmor_core bundles them.
+# Sources are gathered by folder so that adding a file needs no edit here.
+function(velmor_module name)
+  cmake_parse_arguments(M "" "" "DEPENDS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/${name}/*.cpp")
+  if(sources)
+    add_library(velmor_${name} STATIC ${sources})
+    target_include_directories(velmor_${name} PUBLIC "${CMAKE_SOURCE_DIR}/src")
+    target_link_libraries(velmor_${name} PUBLIC ${M_DEPENDS})
+  else()
+    add_library(velmor_${name} INTERFACE)
+    target_include_directories(velmor_${name} INTERFACE "${CMAKE_SOURCE_DIR}/src")
+    target_link_libraries(velmor_${name} INTERFACE ${M_DEPENDS})
+  endif()
+endfunction()
+
+# One GoogleTest program per test folder, registered test by test with CTest.
+function(velmor_test_folder name)
+  cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tests/${name}/*.cpp")
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(test_${name} ${sources})
+  target_link_libraries(test_${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_include_directories(test_${name} PRIVATE "${CMAKE_SOURCE_DIR}/tests")
+  target_compile_definitions(test_${name} PRIVATE
+    VELMOR_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"
+    VELMOR_RESOURCES="${VELMOR_SOURCE_RESOURCES}")
+  gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "VELMOR_RESOURCES=${VELMOR_SOURCE_RESOURCES}")
+endfunction()

@@ -1,0 +1,6 @@
+#include "model/Vorgaben.h"
+
+TVorgaben& Vorgaben() {
+    static TVorgaben vorgaben;
+    return vorgaben;
+}
