@@ -45,7 +45,7 @@ TEST(Tonlage, RegisterOfEveryKeyWithTheDefaultLimits) {
     }
 }
 
-TEST(Tonlage, EdgeCasesOfThePart) {
+TEST(Tonlage, RegisterBoundaries) {
     TStimmInfo stimme = Sopran();
     EXPECT_EQ(Tonlagentext(stimme, 60), "Sopran/tief");
     EXPECT_EQ(Tonlagentext(stimme, 61), "Sopran/mittel");
