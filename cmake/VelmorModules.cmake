@@ -1,17 +1,21 @@
 # Each core folder becomes one static library; velmor_core bundles them.
 # Sources are gathered by folder so that adding a file needs no edit here.
-function(velmor_module name)
+function(velmor_library target folder)
   cmake_parse_arguments(M "" "" "DEPENDS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/${name}/*.cpp")
+  file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/${folder}/*.cpp")
   if(sources)
-    add_library(velmor_${name} STATIC ${sources})
-    target_include_directories(velmor_${name} PUBLIC "${CMAKE_SOURCE_DIR}/src")
-    target_link_libraries(velmor_${name} PUBLIC ${M_DEPENDS})
+    add_library(${target} STATIC ${sources})
+    target_include_directories(${target} PUBLIC "${CMAKE_SOURCE_DIR}/src")
+    target_link_libraries(${target} PUBLIC ${M_DEPENDS})
   else()
-    add_library(velmor_${name} INTERFACE)
-    target_include_directories(velmor_${name} INTERFACE "${CMAKE_SOURCE_DIR}/src")
-    target_link_libraries(velmor_${name} INTERFACE ${M_DEPENDS})
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE "${CMAKE_SOURCE_DIR}/src")
+    target_link_libraries(${target} INTERFACE ${M_DEPENDS})
   endif()
+endfunction()
+
+function(velmor_module name)
+  velmor_library(velmor_${name} ${name} ${ARGN})
 endfunction()
 
 # One GoogleTest program per test folder, registered test by test with CTest.
