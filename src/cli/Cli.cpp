@@ -2,7 +2,45 @@
 
 #include <iostream>
 
+#include "cli/Argumente.h"
+#include "cli/Befehle.h"
+#include "model/Ausnahmen.h"
+
 namespace velmor::cli {
+
+namespace {
+constexpr const char* Hilfe = R"(usage: velmor-cli COMMAND [OPTIONS]
+
+Commands:
+  new [--voices N] [--time N/D] [--bars K] [--key S] [--tempo Q] [--json]
+      Creates a composition as the New command does: N voices (1..4, default 4),
+      one staff each; K empty bars (default 1) of the time signature N/D
+      (default 4/4); key signature S (sharps positive, flats negative, -7..7,
+      default 0); tempo Q quarters per minute (default 120). --json prints it.
+  glyphs -o OUT.png [--staff-space S] [--from G] [--to G] [--bitmaps]
+      Draws every glyph of the glyph table (or glyphs G..G) in a labelled grid
+      over a five-line staff at staff space S pixels (3..40, default 7), each on
+      its line with a red mark at its reference point; --bitmaps draws them by
+      the bitmap path instead of the music font.
+
+Options:
+  --help      this text
+  --version   the program's version
+
+Exit status: 0 success, 1 bad input, 2 wrong usage.
+)";
+
+struct Befehl {
+    const char* name;
+    int (*ausfuehren)(const std::vector<std::string>&, std::ostream&);
+};
+constexpr Befehl Befehle[] = {
+    {"new", BefehlNeu},
+#ifdef VELMOR_MIT_QT
+    {"glyphs", BefehlGlyphen},
+#endif
+};
+} // namespace
 
 int Ausfuehren(int argc, char** argv) {
     std::vector<std::string> argumente(argv + 1, argv + argc);
@@ -14,11 +52,28 @@ int Ausfuehren(const std::vector<std::string>& argumente, std::ostream& aus, std
         fehler << "velmor-cli: no command given; try --help\n";
         return 2;
     }
-    if (argumente[0] == "--version") {
+    const std::string& name = argumente[0];
+    if (name == "--help" || name == "-h" || name == "help") {
+        aus << Hilfe;
+        return 0;
+    }
+    if (name == "--version") {
         aus << "velmor-cli " << VELMOR_VERSION << "\n";
         return 0;
     }
-    fehler << "velmor-cli: unknown command '" << argumente[0] << "'\n";
+    for (const Befehl& befehl : Befehle) {
+        if (name != befehl.name) continue;
+        try {
+            return befehl.ausfuehren({argumente.begin() + 1, argumente.end()}, aus);
+        } catch (const Bedienfehler& e) {
+            fehler << "velmor-cli " << name << ": " << e.what() << "\n";
+            return 2;
+        } catch (const std::exception& e) {
+            fehler << "velmor-cli " << name << ": " << e.what() << "\n";
+            return 1;
+        }
+    }
+    fehler << "velmor-cli: unknown command '" << name << "'; try --help\n";
     return 2;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "model/NotenDaten.h"
 #include "model/TaktInfo.h"
 #include "model/Zeit.h"
 
@@ -36,7 +37,14 @@ class T_PS {
     int32_t GetPlatzVorher() const { return Platzflag ? 0 : PlatzVorher; }
     int32_t GetPlatzNachher() const { return Platzflag ? 0 : PlatzNachher; }
 
+    // What each voice has at this moment: note, fragment or nothing.
+    TNotenPlatz* GetPlatz(int stimme) const { return Data ? Data->GetPlatz(stimme) : nullptr; }
+    TNote* GetNote(int stimme) const { return Data ? Data->GetNote(stimme) : nullptr; }
+    // Puts an entry for the voice, creating the note data on demand.
+    bool SetPlatz(int stimme, std::unique_ptr<TNotenPlatz> platz);
+
     std::unique_ptr<TTaktInfo> TaktInfo;
+    std::unique_ptr<TNotenDaten> Data; // none while no voice has anything here
     std::vector<std::string> Anmerkung;
     uint8_t Platzflag = 0;
     int32_t Spielmarke = 0; // playback time mark

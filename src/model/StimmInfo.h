@@ -16,8 +16,8 @@ struct TTonlagengrenzen {
     int8_t Tiefster = 47;
     int8_t HoechsterGuter = 80;
     int8_t TiefsterGuter = 54;
-    int8_t HochlageAb = 72;  // start of the high register
-    int8_t TieflageBis = 60; // start of the low register
+    int8_t HochlageAb = 72;  // lowest key of the high register
+    int8_t TieflageBis = 60; // highest key of the low register
 };
 
 class TStimmInfo {

@@ -21,10 +21,51 @@ class TTaktInfo {
     TTaktInfo(const TTaktInfo&) = delete;
     TTaktInfo& operator=(const TTaktInfo&) = delete;
 
-    // Takes over the values the bar-compression of the score file relies on:
-    // metre, groups, display, layout words, system numbers, key count, display
-    // flag and texts. Not the part record, the system or counter signatures.
+    // Takes over the bar's values: metre, groups, options, display, texts,
+    // layout words, system numbers, key count, status and density. Not the
+    // part record, the system or the counter time signatures. The score
+    // file's bar compression relies on it: a bar written as a marker is read
+    // back as a Copy of the bar before it.
     void Copy(const TTaktInfo& von);
+
+    // --- time signatures ------------------------------------------------------
+    // Voice 0 is the bar itself; voices 1..4 get a counter time signature.
+    void Settaktart(const Taktart& taktart, int stimme);
+    Taktart getTaktArt(int stimme) const;
+    bool hatGegentaktart() const;
+    bool TaktartAngezeigtFuer(int stimme) const;
+    void TaktartAnzeigen(bool an, int stimme);
+    void SetAnzeige(int modus, bool vonStimme, int stimme);
+    // Ratio p/q between the bar's metre and the voice's counter metre:
+    // p = bar denominator * voice numerator, q = bar numerator * voice
+    // denominator. A nominal value of the voice lasts nominal * q / p ticks.
+    void GetTaktumrechnung(int stimme, int& p, int& q) const;
+    int32_t NominalInTicks(int32_t nominal, int stimme) const;
+    int32_t TicksInNominal(int32_t ticks, int stimme) const;
+
+    // --- status and comparison ------------------------------------------------
+    bool HatSondertaktstatus() const;
+    int GetAnzTaktePause_OderNormal(int stimme) const;
+    // Whether the score file must write this bar in full rather than as a
+    // copy of `andere` (the bar written last; none counts as different).
+    bool unterscheidetSichVon(const TTaktInfo* andere) const;
+    bool Dichte_und_Status_Verschiedenvon(const TTaktInfo* andere) const;
+
+    // --- beat groups ----------------------------------------------------------
+    // Position in ticks from the bar start. A bar without groups has a group
+    // on every beat of its denominator.
+    bool Gruppenbeginn(int32_t position) const;
+    void GetAktuelleGruppe(int32_t position, int32_t& start, int32_t& laenge) const;
+
+    // --- layout queries -------------------------------------------------------
+    int GetSysNr(bool einzelstimme) const { return einzelstimme ? SysNr2 : SysNr; }
+    void SetSysNr(int n, bool einzelstimme) { (einzelstimme ? SysNr2 : SysNr) = n; }
+    int GetAnzVorzeichenReal() const { return AnzVorzeichenReal; }
+    void SetAnzVorzeichenReal(int n);
+    // The bar starts a real part (not one that only carries a key or tempo).
+    bool Ist_TeilAllesneu() const { return Teil && !Teil->isBehilfsteil(); }
+    int GetUeberbreite() const;
+    int GetZeilenendPlatz_fallsZeilenwechsel() const;
 
     // A full copy of the bar's own data (with part record, system and counter
     // time signatures); the links to other bars are not copied.

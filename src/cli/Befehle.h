@@ -1,0 +1,13 @@
+#pragma once
+// The commands of velmor-cli. Each answers the exit status and writes its
+// result to `aus`; bad input raises an exception that Ausfuehren reports.
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace velmor::cli {
+int BefehlNeu(const std::vector<std::string>& argumente, std::ostream& aus);
+#ifdef VELMOR_MIT_QT
+int BefehlGlyphen(const std::vector<std::string>& argumente, std::ostream& aus);
+#endif
+} // namespace velmor::cli

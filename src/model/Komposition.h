@@ -1,0 +1,143 @@
+#pragma once
+// The document: one score of up to four voices with its header texts, the
+// slice chain that carries the music, voice descriptors, layouts, MIDI mixer
+// tables and the editing state of the window that shows it.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/EinzelstimmenLayout.h"
+#include "model/MidiTabellen.h"
+#include "model/Notenlayout.h"
+#include "model/Slice.h"
+#include "model/StimmInfo.h"
+#include "model/Taktart.h"
+#include "model/Zeit.h"
+
+class TNotenSystem;
+
+// A page text block (title, composer, …): its lines of text.
+using TTextblock = std::vector<std::string>;
+
+class TKomposition {
+  public:
+    static constexpr int MaxLayoutgruppen = 20;
+
+    TKomposition();
+    ~TKomposition();
+    TKomposition(const TKomposition&) = delete;
+    TKomposition& operator=(const TKomposition&) = delete;
+
+    // --- voices -------------------------------------------------------------
+    int LetzteStimme() const;
+    int ErsteStimme() const;
+    int AnzStimmen() const;
+    bool StimmeExistiert(int n) const;
+    TStimmInfo* GetStimmInfo(int n) const;
+    // Puts the descriptor into the lowest empty slot; -1 when all are used.
+    int NeueStimme(std::unique_ptr<TStimmInfo> info);
+    int GetMidiKanal(int n) const;
+    int GetProgramm(int n) const;
+    int GetAktStimme();
+    void SetAktStimmeRoh(int n) { AktStimme = n; }
+
+    // --- cursor -------------------------------------------------------------
+    T_PS* GetAktPlatz();
+    void SetAktPlatz(T_PS* s);
+    T_PS* GetAktTaktbeginn() const { return AktTaktbeginn; }
+
+    // --- layouts ------------------------------------------------------------
+    TNotenlayout& GetAktLayout();
+    TNotenlayout& GetHauptlayout() { return *Hauptlayout; }
+    TNotenlayout& GetEinzelstimmenlayout() { return *Layouts[0]; }
+    TNotenlayout* GetLayoutgruppe(int k) const;
+    int GetAnzLayouts() const { return AnzLayouts; }
+    void SetEinzelstimmenmodus(bool an);
+    bool GetEinzelstimmenmodus() const { return Einzelstimmenmodus != 0; }
+    // Appends a layout group and makes it current; 0 when refused.
+    int NeueLayoutgruppe();
+    void LoescheLayoutgruppe(int k);
+    int GetAktLayoutNr() const { return AktLayoutNr; }
+    void SetAktLayoutNr(int k) { AktLayoutNr = static_cast<int16_t>(k); }
+    TEinzelstimmenLayout& GetEinzelstimmenLayout(int stimme) const;
+
+    // --- MIDI mixer ---------------------------------------------------------
+    TMidiTabellen& Midi() { return midi_; }
+    const TMidiTabellen& Midi() const { return midi_; }
+
+    // --- slice chain, bars and parts ---------------------------------------
+    T_PS* GetErsterPlatz() const { return ErsterPlatz.get(); }
+    T_PS* GetLetzterPlatz() const;
+    int AnzPlaetze() const;
+    // Links a new bar of the given metre after slice `nach` (at the head of
+    // an empty chain when `nach` is none); answers the bar's first slice.
+    T_PS* NeuerTakt(T_PS* nach, const Taktart& taktart);
+    // Inserts `anzahl` bars of the given metre one after the other after
+    // slice `nach`; answers the first new bar's first slice.
+    T_PS* NeueTakte(T_PS* nach, int anzahl, const Taktart& taktart);
+    // Appends `anzahl` bars of the given metre at the end of the chain.
+    T_PS* NeueTakteAnhaengen(int anzahl, const Taktart& taktart);
+    // Starts a part at the bar (or changes the one there) with the values
+    // of `werte`; the following bars up to the next part start refer to it.
+    void SetzeTeil(T_PS* taktanfang, const TTeilInfo& werte, bool hilfsteil);
+    // Removes the part record of the bar; its bars join the part before.
+    void EntferneTeil(T_PS* taktanfang);
+    // Frees one slice; refused with "DS" while a cursor or mark points at it.
+    void LoescheSlice(T_PS* s);
+    std::unique_ptr<T_PS> KopiereSlice(const T_PS& quelle, bool mitTakt) const;
+    // Replaces the whole chain (for readers and for undo).
+    void SetzeKette(std::unique_ptr<T_PS> kopf);
+
+    int AnzTeile() const;
+    T_PS* GetTeilanfang(int k) const;
+    void SetTeilanfang(int k, T_PS* s);
+    void TeileVerketten();
+    void TeilindexAktualisieren();
+
+    // --- document name and identity ----------------------------------------
+    std::string Dokumentname() const;
+    void SetDateiname(const std::string& pfad);
+    const std::string& GetDateiname() const { return Dateiname; }
+    int32_t GetWerknummer() const { return Werknummer; }
+    void SetWerknummer(int32_t n);
+
+    // --- stored fields --------------------------------------------------------
+    std::string Dateiname;
+    std::vector<std::string> ZumWerk;
+    TTextblock Titel, Komponist, Anmerkung, BearbeitetVon, TextlisteJ, Fusszeile,
+        Stimmnamenstil, TextlisteI;
+    uint8_t Einzelstimmenmodus = 0;
+    uint8_t Einzelstimmenstart = 0;
+    std::array<uint8_t, 3> Kopfkennung{1, 0, 8};
+    int16_t Seitenwert1 = 0;
+    int16_t Seitenwert2 = 0;
+    int32_t Taktzaehler = 0;
+    std::unique_ptr<TNotenSystem> Vorlagensystem;
+    uint8_t Blocksatz = 0;
+    bool Sondertakte = false;
+    std::array<int32_t, 4> Rand{0, 0, 0, -70};
+    std::array<uint8_t, Stimmzahl + 2> StimmeAktiv{1, 1, 1, 1, 1, 1}; // [1..5]
+    int16_t GespeicherteLayoutNr = 0;
+    int32_t AktPlatzNr = 1;
+    T_PS* Markierung = nullptr;
+    int16_t MarkierungZeile = -1;
+
+  private:
+    void GibSliceFrei(T_PS* s);
+
+    std::unique_ptr<T_PS> ErsterPlatz;
+    std::vector<T_PS*> Teilanfaenge; // [0] unused; entry 1 is the head
+    std::array<std::unique_ptr<TStimmInfo>, Stimmzahl + 1> StimmInfos; // [1..4]
+    int32_t Werknummer = 0;
+    std::unique_ptr<TNotenlayout> Hauptlayout;
+    std::array<std::unique_ptr<TNotenlayout>, MaxLayoutgruppen + 1> Layouts; // [0] single voice
+    int16_t AnzLayouts = 0;
+    int16_t AktLayoutNr = 0;
+    std::array<std::unique_ptr<TEinzelstimmenLayout>, Stimmzahl + 1> Einzelstimmenlayouts;
+    TMidiTabellen midi_;
+    T_PS* AktPlatz = nullptr;
+    T_PS* AktTaktbeginn = nullptr;
+    int32_t AktStimme = 0;
+};
