@@ -23,8 +23,6 @@ int BefehlNeu(const std::vector<std::string>& argumente, std::ostream& aus) {
                           {"--json"});
     if (!args.Positionen().empty())
         throw Bedienfehler("unexpected argument '" + args.Positionen().front() + "'");
-    if (args.Hat("-o"))
-        throw Bedienfehler("-o: this version cannot write score files yet; use --json");
 
     TNeueKompositionsVorgabe vorgabe = StandardVorgabe(args.Zahl("--voices", 4, 1, 4));
     if (const auto zeit = args.Wert("--time")) vorgabe.Taktart_ = LiesTaktart(*zeit);
@@ -33,6 +31,7 @@ int BefehlNeu(const std::vector<std::string>& argumente, std::ostream& aus) {
     vorgabe.Tempo = args.Zahl("--tempo", 120, 1, 999);
 
     const auto komposition = ErzeugeNeueKomposition(vorgabe);
+    if (const auto datei = args.Wert("-o")) SchreibePartitur(*datei, *komposition);
     if (args.Hat("--json") || !args.Hat("-o")) aus << KompositionAlsJson(*komposition).dump(2) << "\n";
     return 0;
 }

@@ -5,8 +5,14 @@
 #include <string>
 #include <vector>
 
+class TKomposition;
+
 namespace velmor::cli {
+// Writes the composition to a .vlm file (other extensions are wrong usage).
+void SchreibePartitur(const std::string& pfad, const TKomposition& komposition);
 int BefehlNeu(const std::vector<std::string>& argumente, std::ostream& aus);
+int BefehlKonvertieren(const std::vector<std::string>& argumente, std::ostream& aus);
+int BefehlAuszug(const std::vector<std::string>& argumente, std::ostream& aus);
 #ifdef VELMOR_MIT_QT
 int BefehlGlyphen(const std::vector<std::string>& argumente, std::ostream& aus);
 #endif

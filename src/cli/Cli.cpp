@@ -12,11 +12,16 @@ namespace {
 constexpr const char* Hilfe = R"(usage: velmor-cli COMMAND [OPTIONS]
 
 Commands:
-  new [--voices N] [--time N/D] [--bars K] [--key S] [--tempo Q] [--json]
+  new [--voices N] [--time N/D] [--bars K] [--key S] [--tempo Q] [-o FILE.vlm] [--json]
       Creates a composition as the New command does: N voices (1..4, default 4),
       one staff each; K empty bars (default 1) of the time signature N/D
       (default 4/4); key signature S (sharps positive, flats negative, -7..7,
-      default 0); tempo Q quarters per minute (default 120). --json prints it.
+      default 0); tempo Q quarters per minute (default 120). -o writes it as a
+      score file; --json prints it (the default without -o).
+  convert IN -o OUT.vlm
+      Reads a score or template file and writes it as a score file.
+  dump FILE
+      Prints the composition of a score or template file as JSON.
   glyphs -o OUT.png [--staff-space S] [--from G] [--to G] [--bitmaps]
       Draws every glyph of the glyph table (or glyphs G..G) in a labelled grid
       over a five-line staff at staff space S pixels (3..40, default 7), each on
@@ -36,6 +41,8 @@ struct Befehl {
 };
 constexpr Befehl Befehle[] = {
     {"new", BefehlNeu},
+    {"convert", BefehlKonvertieren},
+    {"dump", BefehlAuszug},
 #ifdef VELMOR_MIT_QT
     {"glyphs", BefehlGlyphen},
 #endif

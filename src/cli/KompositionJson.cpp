@@ -85,6 +85,14 @@ json PlatzAlsJson(int stimme, const TNotenPlatz& platz) {
     if (!akkord.empty()) eintrag["chord"] = akkord;
     if (platz.GetZaehler() != 1 || platz.GetNenner() != 1)
         eintrag["tuplet"] = {platz.GetZaehler(), platz.GetNenner()};
+    if (platz.Balkenflags != 0) eintrag["beam_flags"] = platz.Balkenflags;
+    if (platz.Vorzeichen != 0) eintrag["accidental"] = platz.Vorzeichen;
+    if (const TNote* note = platz.AlsNote(); note && note->GetVerzierung()) {
+        json vorschlaege = json::array();
+        for (const TVerziehrNote* v = note->GetVerzierung(); v; v = v->GetNaechste())
+            vorschlaege.push_back({{"pitch", v->GetTonhoehe()}, {"value", v->GetNotenwert()}});
+        eintrag["grace_notes"] = vorschlaege;
+    }
     return eintrag;
 }
 
@@ -180,7 +188,9 @@ json KompositionAlsJson(TKomposition& k) {
     return {{"file", k.GetDateiname()},
             {"work_number", k.GetWerknummer()},
             {"header", {{"title", k.Titel}, {"composer", k.Komponist}, {"remark", k.Anmerkung},
-                        {"arranger", k.BearbeitetVon}, {"footer", k.Fusszeile}}},
+                        {"arranger", k.BearbeitetVon}, {"footer", k.Fusszeile},
+                        {"page_text_j", k.TextlisteJ}, {"page_text_i", k.TextlisteI},
+                        {"about_the_work", k.ZumWerk}}},
             {"current_voice", k.GetAktStimme()},
             {"voices", stimmen},
             {"layouts", {{"full_score", LayoutAlsJson(k.GetHauptlayout())},

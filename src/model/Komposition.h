@@ -124,6 +124,29 @@ class TKomposition {
     T_PS* Markierung = nullptr;
     int16_t MarkierungZeile = -1;
 
+    // --- file reader access ---
+    // Puts a descriptor into slot n (1..4, others ignored), keeping empty
+    // slots between used ones where the file has them.
+    void SetzeStimmInfo(int n, std::unique_ptr<TStimmInfo> info) {
+        if (n >= 1 && n <= Stimmzahl) StimmInfos[static_cast<size_t>(n)] = std::move(info);
+    }
+    // The cursor slice and the current voice as they are, for the writer,
+    // which must not change the composition.
+    T_PS* GetAktPlatzRoh() const { return AktPlatz; }
+    int GetAktStimmeRoh() const { return AktStimme; }
+    const TNotenlayout& GetHauptlayout() const { return *Hauptlayout; }
+    const TNotenlayout& GetEinzelstimmenlayout() const { return *Layouts[0]; }
+    // Appends a layout group read from a file; false when all 20 are held.
+    bool HaengeLayoutgruppeAn(std::unique_ptr<TNotenlayout> gruppe) {
+        if (!gruppe || AnzLayouts >= MaxLayoutgruppen) return false;
+        Layouts[static_cast<size_t>(++AnzLayouts)] = std::move(gruppe);
+        return true;
+    }
+    // Score-window options stored with the composition.
+    uint8_t Akkordvorgabe = 0; // chord input mode
+    uint8_t Seitenoption = 0;  // page layout option
+    uint8_t Seitenflag = 0;    // page drawing option
+
   private:
     void GibSliceFrei(T_PS* s);
 

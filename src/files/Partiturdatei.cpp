@@ -1,0 +1,173 @@
+#include "files/Partiturdatei.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <iterator>
+
+#include "files/Datensaetze.h"
+#include "files/KompositionNachLesen.h"
+#include "model/Konsistenz.h"
+#include "model/Sprachtexte.h"
+
+namespace {
+constexpr std::string_view Partiturkennung = "Bris";
+constexpr std::string_view Vorlagenkennung = "Vorlage";
+constexpr char AktuelleVersion = '9';
+constexpr std::array<uint8_t, 2> FremdeKopfbytes{'r', 'o'};
+constexpr size_t Kopflaenge = 7;
+constexpr std::string_view Erweiterung = ".vlm";
+constexpr std::string_view Sicherungsendung = ".vb";
+constexpr std::string_view Zwischendateiendung = ".neu~";
+constexpr int TextNichtLesbar = 38;
+constexpr int TextZeichenErsetzt = 374;
+constexpr int TextWiderspruechlich = 375;
+constexpr int TextNichtGeschrieben = 376;
+
+void SchreibeKopf(TSchreibpuffer& aus, const TKomposition& k) {
+    aus.Daten() += Partiturkennung;
+    aus.Byte(AktuelleVersion);
+    const bool eigene = k.Kopfkennung[0] != 0;
+    aus.Byte(eigene ? k.Kopfkennung[1] : FremdeKopfbytes[0]);
+    aus.Byte(eigene ? k.Kopfkennung[2] : FremdeKopfbytes[1]);
+}
+
+// The heading: magic, version and two header bytes (the seven bytes of a
+// template stand in their place). Files with any other magic are refused.
+void LiesKopf(TPartiturLeser& l, TKomposition& k, std::span<const uint8_t> daten) {
+    auto beginntMit = [&](std::string_view kennung) {
+        return daten.size() >= kennung.size() && std::equal(kennung.begin(), kennung.end(), daten.begin());
+    };
+    if (daten.size() < Kopflaenge || !(beginntMit(Partiturkennung) || beginntMit(Vorlagenkennung)))
+        throw EBriskoFormatException("keine Partitur- oder Vorlagendatei");
+    l.Ein.Ueberspringe(Partiturkennung.size());
+    l.AlteVersion = l.Ein.Byte() != AktuelleVersion;
+    const uint8_t erstes = l.Ein.Byte();
+    const uint8_t zweites = l.Ein.Byte();
+    if (erstes == FremdeKopfbytes[0] || erstes == FremdeKopfbytes[1]) {
+        k.Kopfkennung[0] = 0;
+    } else {
+        k.Kopfkennung = {1, erstes, zweites};
+    }
+}
+
+bool EndetMitOhneGross(const std::string& text, std::string_view ende) {
+    if (text.size() < ende.size()) return false;
+    return std::equal(ende.begin(), ende.end(), text.end() - static_cast<std::ptrdiff_t>(ende.size()),
+                      [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+}
+
+std::filesystem::path OhneDoppelteErweiterung(std::filesystem::path pfad) {
+    const std::string text = pfad.string();
+    const std::string doppelt = std::string(Erweiterung) + std::string(Erweiterung);
+    if (EndetMitOhneGross(text, doppelt)) pfad = text.substr(0, text.size() - Erweiterung.size());
+    return pfad;
+}
+
+std::filesystem::path MitEndung(const std::filesystem::path& pfad, std::string_view endung) {
+    return std::filesystem::path(pfad.string() + std::string(endung));
+}
+
+[[noreturn]] void Schreibfehler(const std::filesystem::path& pfad, const std::string& grund) {
+    throw ESonstigeException(Text(TextNichtGeschrieben) + " " + pfad.string() + ": " + grund);
+}
+
+void SchreibeDatei(const std::filesystem::path& pfad, const std::string& bytes) {
+    std::ofstream datei(pfad, std::ios::binary | std::ios::trunc);
+    if (!datei) Schreibfehler(pfad, "nicht anzulegen");
+    datei.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    datei.close();
+    if (!datei) Schreibfehler(pfad, "Schreiben abgebrochen");
+}
+
+// The new content goes to a file of its own first; only when it is complete
+// does the previous file become the ".vb" copy and the new one take its name.
+void ErsetzeDatei(const std::filesystem::path& pfad, const std::string& bytes) {
+    const auto neu = MitEndung(pfad, Zwischendateiendung);
+    try {
+        SchreibeDatei(neu, bytes);
+    } catch (...) {
+        std::error_code egal;
+        std::filesystem::remove(neu, egal);
+        throw;
+    }
+    std::error_code fehler;
+    if (std::filesystem::exists(pfad, fehler)) {
+        const auto sicherung = MitEndung(pfad, Sicherungsendung);
+        std::filesystem::remove(sicherung, fehler);
+        std::filesystem::rename(pfad, sicherung, fehler);
+        if (fehler) {
+            std::filesystem::remove(neu, fehler);
+            Schreibfehler(pfad, "die vorige Fassung lässt sich nicht sichern");
+        }
+    }
+    std::filesystem::rename(neu, pfad, fehler);
+    if (fehler) Schreibfehler(pfad, fehler.message());
+}
+
+TSpeicherergebnis Speichere(std::filesystem::path pfad, const TKomposition& k, bool vorlage,
+                            const TSpeicheroptionen& optionen) {
+    TSpeicherergebnis ergebnis;
+    const std::string bytes = Partiturbytes(k, vorlage, optionen, ergebnis.ErsetzteZeichen);
+    ErsetzeDatei(OhneDoppelteErweiterung(std::move(pfad)), bytes);
+    if (ergebnis.ErsetzteZeichen > 0) ergebnis.Hinweis = Text(TextZeichenErsetzt);
+    return ergebnis;
+}
+
+std::string Fehlermeldung(const std::string& grund) { return Text(TextNichtLesbar) + " (" + grund + ")"; }
+} // namespace
+
+std::string Partiturbytes(const TKomposition& k, bool vorlage, const TSpeicheroptionen& optionen,
+                          int& ersetzteZeichen) {
+    TPartiturSchreiber s(optionen);
+    if (vorlage) s.Aus.Daten() += Vorlagenkennung;
+    else SchreibeKopf(s.Aus, k);
+    SchreibeKomposition(s, k, vorlage);
+    ersetzteZeichen = s.Aus.ErsetzteZeichen();
+    return std::move(s.Aus.Daten());
+}
+
+TSpeicherergebnis SpeichereKomposition(std::filesystem::path pfad, const TKomposition& k,
+                                       const TSpeicheroptionen& optionen) {
+    return Speichere(std::move(pfad), k, false, optionen);
+}
+
+TSpeicherergebnis SpeichereVorlage(std::filesystem::path pfad, const TKomposition& k) {
+    return Speichere(std::move(pfad), k, true, {});
+}
+
+TLadeergebnis LadeKomposition(std::span<const uint8_t> daten, const std::string& pfad) {
+    TLadeergebnis ergebnis;
+    try {
+        auto k = std::make_unique<TKomposition>();
+        TPartiturLeser l(daten);
+        LiesKopf(l, *k, daten);
+        // A file cut short is damaged: what it still holds is not the score.
+        if (!LiesKomposition(l, *k)) throw EBriskoFormatException("Datei unvollständig");
+        VervollstaendigeGeleseneKomposition(*k);
+        if (const auto widerspruch = PruefeKonsistenz(*k))
+            throw EBriskoFormatException(Text(TextWiderspruechlich) + " " + *widerspruch);
+        k->SetDateiname(pfad);
+        ergebnis.Komposition = std::move(k);
+    } catch (const std::exception& e) {
+        ergebnis.Fehler = Fehlermeldung(e.what());
+    }
+    return ergebnis;
+}
+
+TLadeergebnis LadeKomposition(const std::filesystem::path& pfad) {
+    TLadeergebnis ergebnis;
+    std::error_code fehler;
+    if (!std::filesystem::is_regular_file(pfad, fehler)) {
+        ergebnis.DateiFehlt = !std::filesystem::exists(pfad, fehler);
+        if (!ergebnis.DateiFehlt) ergebnis.Fehler = Fehlermeldung("keine Datei");
+        return ergebnis;
+    }
+    std::ifstream datei(pfad, std::ios::binary);
+    std::vector<uint8_t> daten((std::istreambuf_iterator<char>(datei)), std::istreambuf_iterator<char>());
+    if (!datei.eof() && datei.fail()) {
+        ergebnis.Fehler = Fehlermeldung("Lesefehler");
+        return ergebnis;
+    }
+    return LadeKomposition(daten, pfad.string());
+}

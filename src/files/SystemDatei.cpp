@@ -1,0 +1,323 @@
+// The system definition record with its blocks, staff lines,
+// per-printed-system chain and special settings.
+#include <algorithm>
+#include <vector>
+
+#include "files/Datensaetze.h"
+#include "model/NotenSystem.h"
+
+namespace {
+constexpr int MaxSonderinfoEintraege = 500;
+constexpr int MaxSystemnummerImByte = 255;
+
+void Flag(TSchreibpuffer& aus, uint8_t tag, bool an) {
+    if (an) aus.Kennung(tag);
+}
+
+std::unique_ptr<TZeilenBlock> LiesBlock(TPartiturLeser& l, bool& hatZeilen) {
+    auto block = std::make_unique<TZeilenBlock>();
+    block->TaktstricheDurch = block->KlammerDurch1 = block->KlammerDurch2 = false;
+    block->Geladen = true;
+    int zeilen = 0, unterzeilen = 0;
+    l.Datensatz([&](uint8_t tag) {
+        switch (tag) {
+        case 'm': block->GespeicherterModus = block->Modus = l.Ein.Byte(); break;
+        case 'a': block->AbstandZumOberenBlock = l.Ein.Short(); break;
+        case 'n': block->Name = l.Ein.Text(); break;
+        case 't': block->TaktstricheDurch = true; break;
+        case 'g': block->Option5 = true; break;
+        case 'e': block->KlammerDurch1 = true; break;
+        case 'w': block->KlammerDurch2 = true; break;
+        case 'o': block->Gesangsoption = true; break;
+        case 'Z':
+        case 'U': {
+            auto zeile = std::make_unique<TNotenZeile>();
+            LiesZeile(l, *zeile);
+            hatZeilen = true;
+            if (tag == 'Z' && zeilen < TZeilenBlock::MaxZeilen)
+                block->Zeilen[static_cast<size_t>(++zeilen)] = std::move(zeile);
+            else if (tag == 'U' && unterzeilen < TZeilenBlock::MaxUnterzeilen)
+                block->Unterzeilen[static_cast<size_t>(++unterzeilen)] = std::move(zeile);
+            break;
+        }
+        default: break;
+        }
+    });
+    return block;
+}
+
+void SchreibeZeilenInfos(TSchreibpuffer& aus, const TSpezialZeilenInfo* info) {
+    for (; info; info = info->next.get()) {
+        aus.Kennung('z');
+        aus.Byte(info->Zeile);
+        if (info->Sichtbar) {
+            aus.Kennung('o');
+            aus.Short(info->AbstandZurOberen);
+        } else {
+            aus.Kennung('i');
+        }
+    }
+    aus.Kennung(Datensatzende);
+}
+
+void LiesZeilenInfos(TPartiturLeser& l, std::unique_ptr<TSpezialZeilenInfo>& kopf) {
+    TSpezialZeilenInfo* letzte = nullptr;
+    l.Datensatz([&](uint8_t tag) {
+        if (tag == 'z') {
+            auto neu = std::make_unique<TSpezialZeilenInfo>();
+            neu->Zeile = l.Ein.Byte();
+            TSpezialZeilenInfo* roh = neu.get();
+            (letzte ? letzte->next : kopf) = std::move(neu);
+            letzte = roh;
+        } else if (tag == 'o' && letzte) {
+            letzte->AbstandZurOberen = l.Ein.Short();
+            letzte->Sichtbar = 1;
+        } else if (tag == 'i' && letzte) {
+            letzte->Sichtbar = 0;
+        }
+    });
+}
+
+// One chain of special settings: its records nest through N. They are read
+// with an explicit stack so that a long chain needs no deep recursion.
+void SchreibeSonderkette(TSchreibpuffer& aus, const TSystemSonderInfos* kette) {
+    int offen = 0;
+    for (const TSystemSonderInfos* e = kette; e && offen < MaxSonderinfoEintraege;
+         e = e->nextInfo.get(), ++offen) {
+        if (offen > 0) aus.Kennung('N');
+        aus.Kennung('n');
+        aus.Byte(e->Zeile);
+        aus.Kennung('w');
+        aus.Short(e->Verschiebung);
+        aus.Kennung('a');
+        aus.Byte(e->Attribut);
+    }
+    for (int i = 0; i < offen; ++i) aus.Kennung(Datensatzende);
+}
+
+std::unique_ptr<TSystemSonderInfos> LiesSonderkette(TLesepuffer& ein) {
+    auto kopf = std::make_unique<TSystemSonderInfos>();
+    std::vector<TSystemSonderInfos*> offen{kopf.get()};
+    int items = 0;
+    while (!offen.empty() && !ein.Ende() && items++ < MaxSonderinfoEintraege) {
+        TSystemSonderInfos& e = *offen.back();
+        switch (ein.Byte()) {
+        case Datensatzende: offen.pop_back(); break;
+        case 'n': e.Zeile = ein.Byte(); break;
+        case 'w': e.Verschiebung = ein.Short(); break;
+        case 'v': e.Verschiebung = ein.SByte(); break;
+        case 'a': e.Attribut = ein.Byte(); break;
+        case 'N': {
+            // Appended at the end of the chain read so far, so that a second N
+            // in one record cannot orphan what hangs behind the first.
+            TSystemSonderInfos* ende = &e;
+            while (ende->nextInfo) ende = ende->nextInfo.get();
+            ende->nextInfo = std::make_unique<TSystemSonderInfos>();
+            offen.push_back(ende->nextInfo.get());
+            break;
+        }
+        default: break;
+        }
+    }
+    // Records left open (after 500 items) end here: skip to their ends.
+    for (size_t i = 0; i < offen.size() && !ein.Ende(); ++i)
+        while (!ein.Ende() && ein.Byte() != Datensatzende) {}
+    return kopf;
+}
+} // namespace
+
+void SchreibeZeile(TPartiturSchreiber& s, const TNotenZeile& zeile) {
+    TSchreibpuffer& aus = s.Aus;
+    aus.Kennung('v');
+    aus.Byte(zeile.Sichtbar);
+    aus.Kennung('a');
+    aus.Byte(std::clamp<int>(zeile.AbstandZurOberen, 0, 255));
+    aus.Kennung('g');
+    aus.Short(zeile.Abstand);
+    aus.Kennung('z');
+    aus.Short(zeile.Abstand2);
+    aus.Kennung('t');
+    aus.Byte(zeile.Linienart);
+    const int anz = zeile.GetAnzSpuren();
+    aus.Kennung('s');
+    aus.Byte(anz);
+    Flag(aus, 'k', zeile.Klammer);
+    if (!zeile.Name.empty()) {
+        aus.Kennung('x');
+        aus.Text(zeile.Name);
+    }
+    if (!zeile.Kurzname.empty()) {
+        aus.Kennung('y');
+        aus.Text(zeile.Kurzname);
+    }
+    aus.Kennung('i');
+    for (int k = 1; k <= anz; ++k) aus.Byte(zeile.Spuren[static_cast<size_t>(k)]);
+    aus.Kennung('j');
+    for (int k = 1; k <= anz; ++k) aus.Byte(zeile.Rolle[static_cast<size_t>(k)]);
+    aus.Kennung(Datensatzende);
+}
+
+void LiesZeile(TPartiturLeser& l, TNotenZeile& zeile) {
+    TLesepuffer& ein = l.Ein;
+    int angekuendigt = 0;
+    // Exactly the announced number of bytes follows i and j; at most 35 are kept.
+    auto liesListe = [&](auto&& setze) {
+        for (int k = 1; k <= angekuendigt; ++k) {
+            const uint8_t wert = ein.Byte();
+            if (k <= TNotenZeile::MaxSpuren) setze(static_cast<size_t>(k), wert);
+        }
+    };
+    l.Datensatz([&](uint8_t tag) {
+        switch (tag) {
+        case 'v': zeile.Sichtbar = ein.Byte(); break;
+        case 'a': zeile.AbstandZurOberen = ein.Byte(); break;
+        case 'g': zeile.Abstand = ein.Short(); break;
+        case 'z': zeile.Abstand2 = ein.Short(); break;
+        case 't': zeile.Linienart = ein.Byte(); break;
+        case 's':
+            angekuendigt = ein.Byte();
+            zeile.AnzSpuren = static_cast<int16_t>(std::min(angekuendigt, TNotenZeile::MaxSpuren));
+            break;
+        case 'k': zeile.Klammer = true; break;
+        case 'x': zeile.Name = ein.Text(); break;
+        case 'y': zeile.Kurzname = ein.Text(); break;
+        case 'i': liesListe([&](size_t k, uint8_t w) { zeile.Spuren[k] = w; }); break;
+        case 'j': liesListe([&](size_t k, uint8_t w) { zeile.Rolle[k] = w; }); break;
+        default: break;
+        }
+    });
+}
+
+void SchreibeBlock(TPartiturSchreiber& s, const TZeilenBlock& block) {
+    TSchreibpuffer& aus = s.Aus;
+    aus.Kennung('m');
+    aus.Byte(block.GespeicherterModus);
+    aus.Kennung('a');
+    aus.Short(block.AbstandZumOberenBlock);
+    aus.Kennung('n');
+    aus.Text(block.Name);
+    Flag(aus, 't', block.TaktstricheDurch);
+    Flag(aus, 'g', block.Option5);
+    Flag(aus, 'e', block.KlammerDurch1);
+    Flag(aus, 'w', block.KlammerDurch2);
+    Flag(aus, 'o', block.Gesangsoption);
+    for (size_t k = 1; k < block.Zeilen.size() && block.Zeilen[k]; ++k) {
+        aus.Kennung('Z');
+        SchreibeZeile(s, *block.Zeilen[k]);
+    }
+    for (size_t k = 1; k < block.Unterzeilen.size() && block.Unterzeilen[k]; ++k) {
+        aus.Kennung('U');
+        SchreibeZeile(s, *block.Unterzeilen[k]);
+    }
+    aus.Kennung(Datensatzende);
+}
+
+void SchreibeSystemdaten(TPartiturSchreiber& s, const TSystemdaten& daten) {
+    TSchreibpuffer& aus = s.Aus;
+    aus.Kennung('n');
+    aus.Short(daten.Nummer);
+    aus.Kennung('p');
+    aus.Short(daten.Zusatzplatz);
+    aus.Kennung('t');
+    aus.Byte(daten.TaktZahl);
+    aus.Kennung('l');
+    aus.Byte(daten.EinschubLinks);
+    if (daten.SpezialZeilenInfo) {
+        aus.Kennung('Z');
+        SchreibeZeilenInfos(aus, daten.SpezialZeilenInfo.get());
+    }
+    aus.Kennung(Datensatzende);
+}
+
+void LiesSystemdaten(TPartiturLeser& l, TSystemdaten& daten) {
+    l.Datensatz([&](uint8_t tag) {
+        switch (tag) {
+        case 'n': daten.Nummer = l.Ein.Short(); break;
+        case 'p': daten.Zusatzplatz = l.Ein.Short(); break;
+        case 't': daten.TaktZahl = l.Ein.Byte(); break;
+        case 'l': daten.EinschubLinks = l.Ein.Byte(); break;
+        case 'Z': LiesZeilenInfos(l, daten.SpezialZeilenInfo); break;
+        default: break;
+        }
+    });
+}
+
+void SchreibeSonderinfos(TPartiturSchreiber& s, const TASystemSonderInfos& infos) {
+    for (int system = 1; system <= MaxSystemnummerImByte; ++system) {
+        const TSystemSonderInfos* kette = infos.GetKette(system);
+        if (!kette) continue;
+        s.Aus.Kennung('Y');
+        s.Aus.Byte(system);
+        SchreibeSonderkette(s.Aus, kette);
+    }
+    s.Aus.Kennung(Datensatzende);
+}
+
+void LiesSonderinfos(TPartiturLeser& l, TASystemSonderInfos& infos) {
+    l.Datensatz([&](uint8_t tag) {
+        if (tag != 'Y') return;
+        const int system = l.Ein.Byte();
+        auto kette = LiesSonderkette(l.Ein);
+        if (system >= 1) infos.Systeme[static_cast<size_t>(system)] = std::move(kette);
+    });
+}
+
+void SchreibeSystem(TPartiturSchreiber& s, const TNotenSystem& system) {
+    TSchreibpuffer& aus = s.Aus;
+    aus.Kennung('a');
+    aus.Byte(system.GetAnzBloecke());
+    aus.Kennung('d');
+    aus.Short(system.AbstandZumUnteren);
+    aus.Kennung('m');
+    aus.Short(system.MindestAbstandZumUnteren);
+    for (int k = 1; k <= system.GetAnzBloecke(); ++k) {
+        aus.Kennung('B');
+        SchreibeBlock(s, *system.GetBlock(k));
+    }
+    for (const TSystemdaten* d = &system.Systemdaten; d; d = d->next.get()) {
+        aus.Kennung('S');
+        SchreibeSystemdaten(s, *d);
+    }
+    if (system.Sonderinfos && !system.Sonderinfos->IstLeer()) {
+        aus.Kennung('I');
+        SchreibeSonderinfos(s, *system.Sonderinfos);
+    }
+    aus.Kennung(Datensatzende);
+}
+
+std::unique_ptr<TNotenSystem> LiesSystem(TPartiturLeser& l) {
+    auto system = std::make_unique<TNotenSystem>();
+    int bloecke = 0;
+    TSystemdaten* letzteDaten = nullptr;
+    l.Datensatz([&](uint8_t tag) {
+        switch (tag) {
+        case 'a': l.Ein.Byte(); break; // the blocks actually read count
+        case 'd': system->AbstandZumUnteren = l.Ein.Short(); break;
+        case 'm': system->MindestAbstandZumUnteren = l.Ein.Short(); break;
+        case 'B': {
+            bool hatZeilen = false;
+            auto block = LiesBlock(l, hatZeilen);
+            if (hatZeilen && bloecke < TNotenSystem::MaxBloecke)
+                system->Bloecke[static_cast<size_t>(++bloecke)] = std::move(block);
+            break;
+        }
+        case 'S':
+            if (!letzteDaten) {
+                letzteDaten = &system->Systemdaten;
+            } else {
+                letzteDaten->next = std::make_unique<TSystemdaten>();
+                letzteDaten = letzteDaten->next.get();
+            }
+            LiesSystemdaten(l, *letzteDaten);
+            break;
+        case 'I':
+            system->Sonderinfos = std::make_unique<TASystemSonderInfos>();
+            LiesSonderinfos(l, *system->Sonderinfos);
+            break;
+        default: break;
+        }
+    });
+    system->AnzBloecke = static_cast<int16_t>(bloecke);
+    system->EntferneUngueltigeSpuren(Stimmzahl);
+    return system;
+}
