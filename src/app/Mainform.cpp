@@ -1,0 +1,479 @@
+#include "app/Mainform.h"
+
+#include <exception>
+#include <filesystem>
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QToolTip>
+#include <QVBoxLayout>
+
+#include "app/Dateiart.h"
+#include "app/Formnummern.h"
+#include "app/Menuetabelle.h"
+#include "app/NeuDialog.h"
+#include "app/NotenForm.h"
+#include "app/PartiturDialog.h"
+#include "app/Sprachen.h"
+#include "app/Symbolbilder.h"
+#include "app/Textnummern.h"
+#include "app/Werkzeugtabelle.h"
+#include "model/Komposition.h"
+#include "model/NeueKomposition.h"
+#include "model/Sprachtexte.h"
+#include "platform/SystemEinstellungen.h"
+
+namespace {
+QString T(int nr) { return QString::fromStdString(Text(nr)); }
+constexpr int MindestFenstermass = 200;
+constexpr int Knopfkante = 26;
+} // namespace
+
+TMainform::TMainform(TSystemEinstellungen& einstellungen, const TSymbolbilder* symbole, TPartiturLeser leser,
+                     QWidget* eltern)
+    : QMainWindow(eltern), einstellungen_(einstellungen), symbole_(symbole), leser_(std::move(leser)) {
+    setObjectName(QStringLiteral("Mainform"));
+    setWindowTitle(T(Textnr::Programmname));
+    meldung_ = [this](const QString& text) { QMessageBox::information(this, windowTitle(), text); };
+    frage_ = [this](const QString& text) {
+        return QMessageBox::question(this, windowTitle(), text) == QMessageBox::Yes;
+    };
+    mdi_ = new QMdiArea(this);
+    mdi_->setObjectName(QStringLiteral("Partiturbereich"));
+    setCentralWidget(mdi_);
+    BaueMenues();
+    BaueWerkzeugleisten();
+    Sprachen().Uebersetzen(Formnummer::Hauptfenster, komponenten_.Liste(), this);
+    FuegeFestePunkteHinzu();
+    ZeigeLetzteDateien();
+    FensterAusEinstellungen();
+}
+
+TMainform::~TMainform() = default;
+
+// ---------------------------------------------------------------- menus
+
+void TMainform::BaueMenues() {
+    std::array<QMenu*, 3> ebenen{};
+    const auto punkte = Menuetabelle();
+    for (size_t i = 0; i < punkte.size(); ++i) {
+        const TMenuePunkt& punkt = punkte[i];
+        const QString text = QString::fromUtf8(punkt.Text);
+        if (punkt.Ebene == 0) {
+            ebenen[0] = komponenten_.Merke(menuBar()->addMenu(text));
+            continue;
+        }
+        QMenu* menue = ebenen[static_cast<size_t>(punkt.Ebene - 1)];
+        if (!menue) continue;
+        if (text == QLatin1String("-")) {
+            menue->addSeparator();
+            continue;
+        }
+        const bool untermenue = i + 1 < punkte.size() && punkte[i + 1].Ebene > punkt.Ebene;
+        if (untermenue) {
+            ebenen[static_cast<size_t>(punkt.Ebene)] = komponenten_.Merke(menue->addMenu(text));
+            continue;
+        }
+        komponenten_.Merke(BaueAktion(punkt, menue));
+    }
+}
+
+QAction* TMainform::BaueAktion(const TMenuePunkt& punkt, QMenu* menue) {
+    QAction* aktion = menue->addAction(QString::fromUtf8(punkt.Text));
+    menue->setToolTipsVisible(true);
+    if (*punkt.Kuerzel) aktion->setShortcut(QKeySequence(QString::fromLatin1(punkt.Kuerzel)));
+    if (punkt.Befehl == TBefehl::Schalter && punkt.Schalter) {
+        aktion->setCheckable(true);
+        aktion->setChecked(einstellungen_.Optionen().*punkt.Schalter);
+        const TSchalter schalter = punkt.Schalter;
+        connect(aktion, &QAction::toggled, this, [this, schalter](bool an) { einstellungen_.Optionen().*schalter = an; });
+    } else if (punkt.Befehl == TBefehl::ZweiterText) {
+        aktion->setCheckable(true);
+        aktion->setChecked(Sprachen().ZweiterText());
+    }
+    if (!Verfuegbar(punkt.Befehl)) MarkiereNichtVerfuegbar(aktion);
+    const TBefehl befehl = punkt.Befehl;
+    const int index = punkt.Index;
+    if (befehl != TBefehl::Schalter)
+        connect(aktion, &QAction::triggered, this, [this, befehl, index, aktion] { Ausfuehren(befehl, index, aktion); });
+    aktionen_.push_back({befehl, index, aktion});
+    return aktion;
+}
+
+// Items added at start behind the translated ones: two line commands of the
+// Layout menu and the key-signature preset of the Tools menu.
+void TMainform::FuegeFestePunkteHinzu() {
+    const auto menues = menuBar()->actions();
+    auto menue = [&](int nr) { return nr < menues.size() ? menues[nr]->menu() : nullptr; };
+    if (QMenu* layout = menue(4)) {
+        layout->addSeparator();
+        MarkiereNichtVerfuegbar(layout->addAction(T(Textnr::LeereZeilenAus)));
+        MarkiereNichtVerfuegbar(layout->addAction(T(Textnr::AlleZeilenAn)));
+    }
+    if (QMenu* werkzeuge = menue(2)) MarkiereNichtVerfuegbar(werkzeuge->addAction(T(Textnr::Tonartvorgabe)));
+}
+
+bool TMainform::Verfuegbar(TBefehl befehl) const {
+    switch (befehl) {
+    case TBefehl::Keiner:
+    case TBefehl::Speichern:
+    case TBefehl::SpeichernUnter:
+        return false; // the score window's save comes with the score writer
+    case TBefehl::Oeffnen:
+    case TBefehl::Zuletzt:
+        return KannPartiturenLesen();
+    default:
+        return true;
+    }
+}
+
+void TMainform::MarkiereNichtVerfuegbar(QAction* aktion) const {
+    aktion->setEnabled(false);
+    aktion->setToolTip(T(Textnr::NochNichtVerfuegbar));
+    aktion->setStatusTip(T(Textnr::NochNichtVerfuegbar));
+}
+
+QAction* TMainform::Aktion(TBefehl befehl, int index) const {
+    for (const TBefehlsaktion& eintrag : aktionen_)
+        if (eintrag.befehl == befehl && eintrag.index == index) return eintrag.aktion;
+    return nullptr;
+}
+
+void TMainform::Ausfuehren(TBefehl befehl, int index, QAction* aktion) {
+    switch (befehl) {
+    case TBefehl::Neu: Neu1Click(); break;
+    case TBefehl::Oeffnen: OeffnenClick(); break;
+    case TBefehl::Zuletzt: OeffneZuletzt(index); break;
+    case TBefehl::Schliessen:
+        if (QMdiSubWindow* fenster = mdi_->activeSubWindow()) fenster->close();
+        break;
+    case TBefehl::Beenden: close(); break;
+    case TBefehl::Nebeneinander: mdi_->tileSubWindows(); break;
+    case TBefehl::Ueberlappend: mdi_->cascadeSubWindows(); break;
+    case TBefehl::Info: ZeigeInfo(); break;
+    case TBefehl::UebersetzungBearbeiten:
+        Sprachen().Bearbeite(Formnummer::Hauptfenster, komponenten_.Liste(), this);
+        break;
+    case TBefehl::ZweiterText:
+        Sprachen().SetzeZweiterText(aktion && aktion->isChecked());
+        Sprachen().Uebersetzen(Formnummer::Hauptfenster, komponenten_.Liste(), this);
+        ZeigeLetzteDateien();
+        break;
+    default: break;
+    }
+}
+
+void TMainform::ZeigeInfo() {
+    QMessageBox::about(this, T(Textnr::Programmname),
+                       QStringLiteral("%1 %2\n\n%3").arg(T(Textnr::Programmname), QStringLiteral(VELMOR_VERSION),
+                                                         T(Textnr::Programmbeschreibung)));
+}
+
+// ---------------------------------------------------------------- tool bars
+
+QToolButton* TMainform::BaueKnopf(const TWerkzeugknopf& knopf, QWidget* eltern) {
+    auto* taste = new QToolButton(eltern);
+    taste->setText(QString::fromUtf8(knopf.Text));
+    taste->setToolTip(QString::fromUtf8(knopf.Hinweis));
+    taste->setAutoRaise(true);
+    taste->setMinimumSize(Knopfkante, Knopfkante);
+    if (symbole_) {
+        const QIcon bild = symbole_->Bild(knopf.Symbol());
+        if (!bild.isNull()) {
+            taste->setIcon(bild);
+            taste->setIconSize(QSize(22, 22));
+            taste->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        }
+    }
+    // A right click shows the button's help.
+    taste->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(taste, &QWidget::customContextMenuRequested, taste,
+            [taste](const QPoint& punkt) { QToolTip::showText(taste->mapToGlobal(punkt), taste->toolTip(), taste); });
+    VerbindeKnopf(taste, knopf.Befehl);
+    return taste;
+}
+
+void TMainform::VerbindeKnopf(QToolButton* knopf, TBefehl befehl) {
+    if (!Verfuegbar(befehl)) {
+        knopf->setEnabled(false);
+        return;
+    }
+    connect(knopf, &QToolButton::clicked, this, [this, befehl] { Ausfuehren(befehl, 0, nullptr); });
+}
+
+void TMainform::BaueWerkzeugleisten() {
+    auto* feste = addToolBar(QStringLiteral("Werkzeuge"));
+    feste->setObjectName(QStringLiteral("FesteLeiste"));
+    feste->setMovable(false);
+    std::vector<const TWerkzeugknopf*> seitenknoepfe;
+    for (const TWerkzeugknopf& knopf : Werkzeugtabelle()) {
+        if (knopf.Seite >= 0) {
+            seitenknoepfe.push_back(&knopf);
+            continue;
+        }
+        feste->addWidget(komponenten_.Merke(BaueKnopf(knopf, feste)));
+    }
+    auto* zoom = komponenten_.Merke(new QComboBox(feste));
+    for (int prozent : {50, 60, 75, 90, 100, 125, 150, 200}) zoom->addItem(QStringLiteral("%1 %").arg(prozent), prozent);
+    zoom->setCurrentIndex(zoom->findData(einstellungen_.Optionen().Zoom));
+    zoom->setToolTip(QStringLiteral("Zoom"));
+    zoom->setEnabled(false); // the zoom acts on the page view of the score window
+    feste->addWidget(zoom);
+    bearbeitungBeenden_ = komponenten_.Merke(new QToolButton(feste));
+    bearbeitungBeenden_->setText(QStringLiteral("Bearbeitung beenden"));
+    feste->addWidget(bearbeitungBeenden_)->setVisible(false);
+
+    addToolBarBreak();
+    auto* leiste = addToolBar(QStringLiteral("Werkzeugseiten"));
+    leiste->setObjectName(QStringLiteral("Werkzeugseiten"));
+    leiste->setMovable(false);
+    auto* traeger = new QWidget(leiste);
+    auto* layout = new QVBoxLayout(traeger);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    reiter_ = komponenten_.Merke(new QTabBar(traeger));
+    seiten_ = new QStackedWidget(traeger);
+    const auto& namen = Sprachtexte().Liste("MainTabs.txt");
+    for (int seite = 0; seite < AnzahlWerkzeugseiten; ++seite) {
+        const QString name = static_cast<size_t>(seite) < namen.size()
+                                 ? QString::fromStdString(namen[static_cast<size_t>(seite)])
+                                 : QString::number(seite + 1);
+        reiter_->addTab(name);
+        auto* flaeche = new QWidget(seiten_);
+        auto* reihe = new QHBoxLayout(flaeche);
+        reihe->setContentsMargins(2, 2, 2, 2);
+        reihe->setSpacing(1);
+        for (const TWerkzeugknopf* knopf : seitenknoepfe)
+            if (knopf->Seite == seite) reihe->addWidget(komponenten_.Merke(BaueKnopf(*knopf, flaeche)));
+        reihe->addStretch();
+        seiten_->addWidget(flaeche);
+    }
+    FuegeBenutzerseitenHinzu();
+    connect(reiter_, &QTabBar::currentChanged, seiten_, &QStackedWidget::setCurrentIndex);
+    reiter_->setCurrentIndex(std::clamp(einstellungen_.Optionen().Werkzeugseite, 0, AnzahlWerkzeugseiten - 1));
+    layout->addWidget(reiter_);
+    layout->addWidget(seiten_);
+    leiste->addWidget(traeger);
+}
+
+// The two user pages: 20 user symbols each. The symbols themselves are
+// placed by the symbol commands, which the program does not have yet.
+void TMainform::FuegeBenutzerseitenHinzu() {
+    for (int nummer = 1; nummer <= AnzahlBenutzersymbole; ++nummer) {
+        const int seite = AnzahlWerkzeugseiten - 2 + (nummer - 1) / 20;
+        QWidget* flaeche = seiten_->widget(seite);
+        auto* taste = komponenten_.Merke(new QToolButton(flaeche));
+        taste->setText(QString::number(nummer));
+        taste->setToolTip(QStringLiteral("Benutzersymbol %1").arg(nummer));
+        taste->setAutoRaise(true);
+        taste->setMinimumSize(Knopfkante, Knopfkante);
+        taste->setEnabled(false);
+        auto* reihe = static_cast<QHBoxLayout*>(flaeche->layout());
+        reihe->insertWidget(reihe->count() - 1, taste);
+    }
+}
+
+// ---------------------------------------------------------------- windows
+
+std::vector<TNotenForm*> TMainform::Notenfenster() const {
+    std::vector<TNotenForm*> liste;
+    for (QMdiSubWindow* fenster : mdi_->subWindowList())
+        if (auto* form = qobject_cast<TNotenForm*>(fenster->widget())) liste.push_back(form);
+    return liste;
+}
+
+TNotenForm* TMainform::AktivesNotenfenster() const {
+    QMdiSubWindow* fenster = mdi_->activeSubWindow();
+    return fenster ? qobject_cast<TNotenForm*>(fenster->widget()) : nullptr;
+}
+
+TNotenForm* TMainform::ErzeugeMDIForm(std::unique_ptr<TKomposition> komposition, const std::string& dateiname) {
+    const auto offen = Notenfenster();
+    if (offen.size() >= MaxFenster) {
+        Melde(Textnr::VierFensterOffen);
+        return nullptr;
+    }
+    if (!einstellungen_.Optionen().MehrereKompositionen && !offen.empty()) {
+        Melde(Textnr::NurEineKomposition);
+        return nullptr;
+    }
+    for (QMdiSubWindow* fenster : mdi_->subWindowList()) fenster->showNormal();
+    auto* form = new TNotenForm;
+    form->SetKomposition(std::move(komposition), dateiname);
+    QMdiSubWindow* fenster = mdi_->addSubWindow(form);
+    fenster->setAttribute(Qt::WA_DeleteOnClose);
+    fenster->setWindowTitle(form->Titel());
+    fenster->show();
+    mdi_->setActiveSubWindow(fenster);
+    return form;
+}
+
+void TMainform::Melde(int textnr, const QString& zusatz) {
+    meldung_(zusatz.isEmpty() ? T(textnr) : T(textnr) + "\n" + zusatz);
+}
+
+// ---------------------------------------------------------------- New, Open
+
+void TMainform::Neu1Click() {
+    const bool zuletzt = KannPartiturenLesen() && !einstellungen_.LetzteDateien()[0].empty();
+    TNeuDialog auswahl(zuletzt, this);
+    if (auswahl.exec() != QDialog::Accepted) return;
+    switch (auswahl.GetWahl()) {
+    case TNeuDialog::Zuletzt: OeffneZuletzt(0); return;
+    case TNeuDialog::OeffneDatei: OeffnenClick(); return;
+    case TNeuDialog::MidiSchnittstelle: return;
+    case TNeuDialog::NeuePartitur: break;
+    }
+    TPartiturDialog zusammenstellen(this);
+    if (zusammenstellen.exec() != QDialog::Accepted) return;
+    const TNeueKompositionsVorgabe vorgabe = zusammenstellen.Vorgabe();
+    if (vorgabe.Stimmen.empty()) return;
+    ErzeugeMDIForm(ErzeugeNeueKomposition(vorgabe));
+}
+
+void TMainform::OeffnenClick() {
+    const QString filter = QStringLiteral("%1 (*.vlm);;%2 (*.mid *.MID);;%3 (*.vb);;%4 (*.xml *.XML)")
+                               .arg(T(Textnr::FilterPartitur), T(Textnr::FilterMidi), T(Textnr::FilterSicherung),
+                                    T(Textnr::FilterMusicXml));
+    const QString start = QString::fromStdString(einstellungen_.LetztesVerzeichnis(0).string());
+    const QString pfad = QFileDialog::getOpenFileName(this, T(Textnr::OeffnenTitel), start, filter);
+    if (pfad.isEmpty()) return;
+    einstellungen_.SetzeLetztesVerzeichnis(0, QFileInfo(pfad).absolutePath().toStdString());
+    OeffneDatei(pfad);
+}
+
+bool TMainform::OeffneDatei(const QString& eingabe) {
+    const QString pfad = QString::fromStdString(MitPartiturendung(eingabe.toStdString()));
+    const size_t vorher = Notenfenster().size();
+    switch (DateiartVon(pfad.toStdString())) {
+    case TDateiart::Partitur: OeffnePartitur(pfad, false); break;
+    case TDateiart::Sicherung:
+        if (frage_(T(Textnr::SicherungLaden) + "\n" + pfad)) OeffnePartitur(pfad, true);
+        break;
+    case TDateiart::Midi: Melde(Textnr::MidiImportFehlt); break;
+    case TDateiart::MusicXml: Melde(Textnr::MusicXmlFehlt); break;
+    case TDateiart::AltePartitur:
+    case TDateiart::Unbekannt: break;
+    }
+    return Notenfenster().size() > vorher;
+}
+
+TNotenForm* TMainform::OffenesFenster(const QString& pfad) const {
+    const QString gesucht = QFileInfo(pfad).absoluteFilePath();
+    for (TNotenForm* form : Notenfenster())
+        if (!form->Dateiname().empty() &&
+            QFileInfo(QString::fromStdString(form->Dateiname())).absoluteFilePath() == gesucht)
+            return form;
+    return nullptr;
+}
+
+void TMainform::OeffnePartitur(const QString& pfad, bool sicherung) {
+    if (!leser_) {
+        Melde(Textnr::PartiturLesenFehlt);
+        return;
+    }
+    if (TNotenForm* offen = sicherung ? nullptr : OffenesFenster(pfad)) {
+        mdi_->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(offen->parentWidget()));
+        Melde(Textnr::SchonGeoeffnet, pfad);
+        return;
+    }
+    std::unique_ptr<TKomposition> komposition;
+    try {
+        komposition = leser_(pfad.toStdString());
+    } catch (const std::exception& fehler) {
+        Melde(Textnr::NichtLesbar, pfad + "\n" + QString::fromUtf8(fehler.what()));
+        return;
+    }
+    if (!komposition) {
+        Melde(Textnr::NichtLesbar, pfad);
+        return;
+    }
+    // A backup keeps the name of the file it was saved from.
+    const std::string name = sicherung ? komposition->GetDateiname() : QFileInfo(pfad).absoluteFilePath().toStdString();
+    if (!ErzeugeMDIForm(std::move(komposition), name)) return;
+    if (!sicherung) {
+        einstellungen_.NeuesFileEinfuegen(name);
+        ZeigeLetzteDateien();
+    }
+}
+
+void TMainform::OeffneZuletzt(int index) {
+    const auto& liste = einstellungen_.LetzteDateien();
+    if (index < 0 || index >= static_cast<int>(liste.size()) || liste[static_cast<size_t>(index)].empty()) return;
+    OeffneDatei(QString::fromStdString(liste[static_cast<size_t>(index)]));
+}
+
+void TMainform::ZeigeLetzteDateien() {
+    const auto& liste = einstellungen_.LetzteDateien();
+    for (int i = 0; i < static_cast<int>(liste.size()); ++i) {
+        QAction* aktion = Aktion(TBefehl::Zuletzt, i);
+        if (!aktion) continue;
+        const std::string& datei = liste[static_cast<size_t>(i)];
+        aktion->setText(QStringLiteral("&%1. %2").arg(i + 1).arg(QString::fromStdString(datei)));
+        aktion->setVisible(!datei.empty() || i == 0);
+        if (KannPartiturenLesen()) aktion->setEnabled(!datei.empty());
+    }
+}
+
+void TMainform::DateiUebergeben(const QString& pfad) {
+    if (isMinimized()) showNormal();
+    raise();
+    activateWindow();
+    if (!pfad.isEmpty()) OeffneDatei(pfad);
+}
+
+// ---------------------------------------------------------------- size, exit
+
+void TMainform::FensterAusEinstellungen() {
+    const TOptionen& optionen = einstellungen_.Optionen();
+    if (optionen.Fensterbreite > MindestFenstermass && optionen.Fensterhoehe > MindestFenstermass)
+        resize(optionen.Fensterbreite, optionen.Fensterhoehe);
+    else
+        resize(1100, 720);
+    if (optionen.Maximiert) setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void TMainform::FensterInEinstellungen() {
+    TOptionen& optionen = einstellungen_.Optionen();
+    const QRect normal = normalGeometry().isValid() ? normalGeometry() : geometry();
+    optionen.Fensterbreite = normal.width();
+    optionen.Fensterhoehe = normal.height();
+    optionen.Maximiert = isMaximized() ? 1 : 0;
+    optionen.Werkzeugseite = reiter_ ? reiter_->currentIndex() : 0;
+}
+
+// Every score window is asked first; only when all agree do they close, so
+// that a refusal leaves every window open.
+bool TMainform::AlleFensterSchliessen() {
+    const auto fenster = Notenfenster();
+    for (TNotenForm* form : fenster)
+        if (!form->DarfSchliessen()) return false;
+    for (TNotenForm* form : fenster) {
+        form->SetzeZuSpeichern(false);
+        form->parentWidget()->close();
+    }
+    return true;
+}
+
+void TMainform::closeEvent(QCloseEvent* ereignis) {
+    if (!AlleFensterSchliessen()) {
+        ereignis->ignore();
+        return;
+    }
+    FensterInEinstellungen();
+    einstellungen_.SystemEinstellungenSpeichern();
+    ereignis->accept();
+}

@@ -1,0 +1,113 @@
+#pragma once
+// TMainform: the main window. It carries the menu bar, the fixed tool-bar row
+// and the tabbed tool-bar pages, and holds up to four score windows in its MDI
+// area. Commands whose function the program has are wired; the others stay in
+// the menus and tool bars, disabled, with a hint.
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QMainWindow>
+
+#include "app/Befehle.h"
+#include "app/Komponentenliste.h"
+
+class QAction;
+class QMdiArea;
+class QMdiSubWindow;
+class QStackedWidget;
+class QTabBar;
+class QToolButton;
+class TKomposition;
+class TNotenForm;
+class TSymbolbilder;
+class TSystemEinstellungen;
+struct TMenuePunkt;
+struct TWerkzeugknopf;
+
+class TMainform : public QMainWindow {
+    Q_OBJECT
+  public:
+    static constexpr int MaxFenster = 4;
+
+    // Reads a score file; throws an exception derived from std::exception
+    // with the reason when it cannot. Empty: the program cannot read scores.
+    using TPartiturLeser = std::function<std::unique_ptr<TKomposition>(const std::string& pfad)>;
+    // Messages and yes/no questions to the user (tests replace them).
+    using TMeldung = std::function<void(const QString& text)>;
+    using TFrage = std::function<bool(const QString& text)>;
+
+    TMainform(TSystemEinstellungen& einstellungen, const TSymbolbilder* symbole, TPartiturLeser leser,
+              QWidget* eltern = nullptr);
+    ~TMainform() override;
+
+    void SetzeMeldung(TMeldung meldung) { meldung_ = std::move(meldung); }
+    void SetzeFrage(TFrage frage) { frage_ = std::move(frage); }
+
+    // Commands.
+    void Neu1Click();
+    void OeffnenClick();
+    // Opens a file by its extension; false when nothing was opened.
+    bool OeffneDatei(const QString& pfad);
+    void OeffneZuletzt(int index);
+    // A file handed over by a second start: opens it and comes to the front.
+    void DateiUebergeben(const QString& pfad);
+
+    // A new score window for the composition, or null (with a message) when
+    // the window limit refuses it.
+    TNotenForm* ErzeugeMDIForm(std::unique_ptr<TKomposition> komposition, const std::string& dateiname = "");
+    std::vector<TNotenForm*> Notenfenster() const;
+    TNotenForm* AktivesNotenfenster() const;
+
+    // The recent-file items show the settings' list.
+    void ZeigeLetzteDateien();
+
+    const TKomponentenliste& Komponenten() const { return komponenten_; }
+    QAction* Aktion(TBefehl befehl, int index = 0) const;
+    QStackedWidget* Werkzeugseiten() const { return seiten_; }
+    QTabBar* Werkzeugreiter() const { return reiter_; }
+    QToolButton* BearbeitungBeenden() const { return bearbeitungBeenden_; }
+    bool KannPartiturenLesen() const { return static_cast<bool>(leser_); }
+
+  protected:
+    void closeEvent(QCloseEvent* ereignis) override;
+
+  private:
+    struct TBefehlsaktion {
+        TBefehl befehl;
+        int index;
+        QAction* aktion;
+    };
+
+    void BaueMenues();
+    QAction* BaueAktion(const TMenuePunkt& punkt, class QMenu* menue);
+    void BaueWerkzeugleisten();
+    QToolButton* BaueKnopf(const TWerkzeugknopf& knopf, QWidget* eltern);
+    void FuegeBenutzerseitenHinzu();
+    void FuegeFestePunkteHinzu();
+    void Ausfuehren(TBefehl befehl, int index, QAction* aktion);
+    void VerbindeKnopf(QToolButton* knopf, TBefehl befehl);
+    bool Verfuegbar(TBefehl befehl) const;
+    void MarkiereNichtVerfuegbar(QAction* aktion) const;
+    void FensterAusEinstellungen();
+    void FensterInEinstellungen();
+    bool AlleFensterSchliessen();
+    void OeffnePartitur(const QString& pfad, bool sicherung);
+    TNotenForm* OffenesFenster(const QString& pfad) const;
+    void Melde(int textnr, const QString& zusatz = {});
+    void ZeigeInfo();
+
+    TSystemEinstellungen& einstellungen_;
+    const TSymbolbilder* symbole_;
+    TPartiturLeser leser_;
+    TMeldung meldung_;
+    TFrage frage_;
+    TKomponentenliste komponenten_;
+    std::vector<TBefehlsaktion> aktionen_;
+    QMdiArea* mdi_ = nullptr;
+    QTabBar* reiter_ = nullptr;
+    QStackedWidget* seiten_ = nullptr;
+    QToolButton* bearbeitungBeenden_ = nullptr;
+};

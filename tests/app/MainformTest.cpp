@@ -1,0 +1,332 @@
+// The main window: menus and their translation lines, tool-bar pages, the
+// window limit, New, Open by extension, recent files, exit and window size.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QSpinBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include "app/Formnummern.h"
+#include "app/Mainform.h"
+#include "app/NeuDialog.h"
+#include "app/NotenForm.h"
+#include "app/PartiturDialog.h"
+#include "app/QtUmgebung.h"
+#include "app/Sprachen.h"
+#include "app/Textnummern.h"
+#include "files/Partiturdatei.h"
+#include "model/Komposition.h"
+#include "model/NeueKomposition.h"
+#include "model/Sprachtexte.h"
+
+namespace {
+QString T(int nr) { return QString::fromStdString(Text(nr)); }
+
+std::unique_ptr<TKomposition> LiesPartitur(const std::string& pfad) {
+    TLadeergebnis ergebnis = LadeKomposition(pfad);
+    if (!ergebnis) throw std::runtime_error(ergebnis.Fehler);
+    return std::move(ergebnis.Komposition);
+}
+
+class MainformTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Anwendung();
+        Sprachen().Laden(Sprachtexte().Sprachverzeichnis());
+        einstellungen = std::make_unique<TSystemEinstellungen>(TestOrte(ordner.Pfad()));
+        einstellungen->SystemEinstellungenLaden();
+    }
+    TMainform& Fenster(TMainform::TPartiturLeser leser = LiesPartitur) {
+        fenster = std::make_unique<TMainform>(*einstellungen, nullptr, std::move(leser));
+        fenster->SetzeMeldung([this](const QString& text) { meldungen.push_back(text); });
+        fenster->SetzeFrage([this](const QString& text) {
+            fragen.push_back(text);
+            return antwortJa;
+        });
+        return *fenster;
+    }
+    // A score file with `stimmen` voices.
+    QString Partitur(const std::string& name, int stimmen = 2) {
+        const auto pfad = ordner.Pfad() / name;
+        SpeichereKomposition(pfad, *ErzeugeNeueKomposition(StandardVorgabe(stimmen)));
+        return QString::fromStdString(pfad.string());
+    }
+    bool Gemeldet(int textnr) const {
+        for (const QString& text : meldungen)
+            if (text.startsWith(T(textnr))) return true;
+        return false;
+    }
+
+    TTestordner ordner;
+    std::unique_ptr<TSystemEinstellungen> einstellungen;
+    std::unique_ptr<TMainform> fenster;
+    std::vector<QString> meldungen;
+    std::vector<QString> fragen;
+    bool antwortJa = true;
+};
+
+std::vector<QString> Menuetitel(QMainWindow& fenster) {
+    std::vector<QString> titel;
+    for (QAction* aktion : fenster.menuBar()->actions()) titel.push_back(aktion->menu()->title());
+    return titel;
+}
+} // namespace
+
+TEST_F(MainformTest, MenuBarShowsTheGermanMenusInOrder) {
+    TMainform& f = Fenster();
+    const std::vector<QString> erwartet{"&Datei", "&Bearbeiten", "&Werkzeuge", "&Ansicht", "&Layout",
+                                        "&MIDI",  "&Optionen",   "A&nalyse",   "&Fenster", "&Hilfe"};
+    EXPECT_EQ(Menuetitel(f), erwartet);
+    EXPECT_EQ(f.Aktion(TBefehl::Neu)->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
+    EXPECT_EQ(f.Aktion(TBefehl::Oeffnen)->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+}
+
+// The form translation numbers components in creation order: an item added
+// without its line in names.txt would shift every later caption.
+TEST_F(MainformTest, EveryComponentOfTheMainWindowHasItsOwnLineInTheLanguageLists) {
+    TSprachen gespeichert;
+    gespeichert.Laden(Sprachtexte().Sprachverzeichnis());
+    Sprachen() = TSprachen{}; // built-in texts only
+    TMainform& f = Fenster();
+    Sprachen().Laden(Sprachtexte().Sprachverzeichnis());
+    const auto& komponenten = f.Komponenten().Liste();
+    ASSERT_GT(komponenten.size(), 300u);
+    for (size_t i = 0; i < komponenten.size(); ++i) {
+        const int zeile = TSprachen::Zeile(Formnummer::Hauptfenster, static_cast<int>(i));
+        QString eingebaut;
+        if (auto* aktion = qobject_cast<QAction*>(komponenten[i])) eingebaut = aktion->text();
+        else if (auto* menue = qobject_cast<QMenu*>(komponenten[i])) eingebaut = menue->title();
+        else if (auto* knopf = qobject_cast<QToolButton*>(komponenten[i])) eingebaut = knopf->text();
+        else continue;
+        if (eingebaut.contains(QStringLiteral(". "))) continue; // recent files show their file
+        EXPECT_EQ(QString::fromStdString(gespeichert.Name(zeile).first), eingebaut) << "component " << i;
+    }
+}
+
+TEST_F(MainformTest, CommandsWithoutFunctionAreDisabledWithAHintAndTheOthersAreEnabled) {
+    TMainform& f = Fenster();
+    int deaktiviert = 0;
+    for (QAction* menue : f.menuBar()->actions())
+        for (QAction* aktion : menue->menu()->findChildren<QAction*>()) {
+            if (aktion->isSeparator() || aktion->menu() || aktion->text().startsWith('&')) continue;
+            if (aktion->isEnabled()) continue;
+            ++deaktiviert;
+            EXPECT_EQ(aktion->toolTip(), T(Textnr::NochNichtVerfuegbar)) << aktion->text().toStdString();
+        }
+    EXPECT_GT(deaktiviert, 50);
+    for (TBefehl befehl : {TBefehl::Neu, TBefehl::Oeffnen, TBefehl::Beenden, TBefehl::Nebeneinander,
+                           TBefehl::Ueberlappend, TBefehl::Info, TBefehl::Schliessen})
+        EXPECT_TRUE(f.Aktion(befehl)->isEnabled()) << static_cast<int>(befehl);
+}
+
+TEST_F(MainformTest, OpenIsDisabledWhenTheProgramCannotReadScores) {
+    TMainform& f = Fenster(nullptr);
+    EXPECT_FALSE(f.Aktion(TBefehl::Oeffnen)->isEnabled());
+    EXPECT_EQ(f.Aktion(TBefehl::Oeffnen)->toolTip(), T(Textnr::NochNichtVerfuegbar));
+}
+
+TEST_F(MainformTest, OptionItemsShowAndChangeTheSettings) {
+    einstellungen->Optionen().Einfarbig = true;
+    einstellungen->Optionen().MidiThru = false;
+    TMainform& f = Fenster();
+    QAction* einfarbig = nullptr;
+    for (QAction* aktion : f.findChildren<QAction*>())
+        if (aktion->text() == QStringLiteral("Notenblatt einfarbig")) einfarbig = aktion;
+    ASSERT_NE(einfarbig, nullptr);
+    EXPECT_TRUE(einfarbig->isChecked());
+    einfarbig->trigger();
+    EXPECT_FALSE(einstellungen->Optionen().Einfarbig);
+}
+
+TEST_F(MainformTest, ToolBarHasThirteenNamedPagesAndEveryButtonAHint) {
+    TMainform& f = Fenster();
+    QTabBar* reiter = f.Werkzeugreiter();
+    ASSERT_EQ(reiter->count(), 13);
+    const auto& namen = Sprachtexte().Liste("MainTabs.txt");
+    for (int i = 0; i < reiter->count(); ++i) EXPECT_EQ(reiter->tabText(i).toStdString(), namen.at(static_cast<size_t>(i)));
+    for (int seite = 0; seite < f.Werkzeugseiten()->count(); ++seite) {
+        const auto knoepfe = f.Werkzeugseiten()->widget(seite)->findChildren<QToolButton*>();
+        EXPECT_FALSE(knoepfe.isEmpty()) << "page " << seite;
+        for (QToolButton* knopf : knoepfe) EXPECT_FALSE(knopf->toolTip().isEmpty()) << knopf->text().toStdString();
+    }
+    reiter->setCurrentIndex(4);
+    EXPECT_EQ(f.Werkzeugseiten()->currentIndex(), 4);
+    EXPECT_FALSE(f.BearbeitungBeenden()->isVisible());
+}
+
+TEST_F(MainformTest, AFifthScoreWindowIsRefusedWithAMessage) {
+    TMainform& f = Fenster();
+    for (int i = 0; i < TMainform::MaxFenster; ++i) ASSERT_NE(f.ErzeugeMDIForm(nullptr), nullptr);
+    EXPECT_TRUE(meldungen.empty());
+    EXPECT_EQ(f.ErzeugeMDIForm(nullptr), nullptr);
+    EXPECT_EQ(f.Notenfenster().size(), 4u);
+    EXPECT_TRUE(Gemeldet(Textnr::VierFensterOffen));
+}
+
+TEST_F(MainformTest, ASecondWindowIsRefusedWhenTheSettingsAllowOneComposition) {
+    einstellungen->Optionen().MehrereKompositionen = false;
+    TMainform& f = Fenster();
+    ASSERT_NE(f.ErzeugeMDIForm(nullptr), nullptr);
+    EXPECT_EQ(f.ErzeugeMDIForm(nullptr), nullptr);
+    EXPECT_TRUE(Gemeldet(Textnr::NurEineKomposition));
+}
+
+TEST_F(MainformTest, OpeningAScoreShowsItsFileNameAndPutsItFirstInTheRecentFiles) {
+    TMainform& f = Fenster();
+    const QString pfad = Partitur("Choral.vlm", 3);
+    ASSERT_TRUE(f.OeffneDatei(pfad));
+    TNotenForm* form = f.AktivesNotenfenster();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->Titel(), "Choral.vlm");
+    EXPECT_EQ(form->parentWidget()->windowTitle(), "Choral.vlm");
+    EXPECT_EQ(form->GetKomposition()->AnzStimmen(), 3);
+    EXPECT_EQ(einstellungen->LetzteDateien()[0], pfad.toStdString());
+    EXPECT_TRUE(f.Aktion(TBefehl::Zuletzt, 0)->text().contains(pfad));
+}
+
+TEST_F(MainformTest, OpeningAnOpenScoreAgainBringsItsWindowForwardInsteadOfLoadingItTwice) {
+    TMainform& f = Fenster();
+    const QString erste = Partitur("Erste.vlm");
+    ASSERT_TRUE(f.OeffneDatei(erste));
+    TNotenForm* ersteForm = f.AktivesNotenfenster();
+    ASSERT_TRUE(f.OeffneDatei(Partitur("Zweite.vlm")));
+    EXPECT_FALSE(f.OeffneDatei(erste));
+    EXPECT_EQ(f.Notenfenster().size(), 2u);
+    EXPECT_EQ(f.AktivesNotenfenster(), ersteForm);
+    EXPECT_TRUE(Gemeldet(Textnr::SchonGeoeffnet));
+}
+
+TEST_F(MainformTest, OpenRoutesEachExtension) {
+    TMainform& f = Fenster();
+    const QString partitur = Partitur("Lied.vlm");
+    const auto ohneEndung = ordner.Pfad() / "Ohne";
+    SpeichereKomposition(ordner.Pfad() / "Ohne.vlm", *ErzeugeNeueKomposition(StandardVorgabe(1)));
+    const struct {
+        QString pfad;
+        int meldung; // 0: none
+        bool geoeffnet;
+    } faelle[] = {
+        {QString::fromStdString(ohneEndung.string()), 0, true},
+        {QStringLiteral("/x/lied.mid"), Textnr::MidiImportFehlt, false},
+        {QStringLiteral("/x/lied.XML"), Textnr::MusicXmlFehlt, false},
+        {QStringLiteral("/x/bild.png"), 0, false},
+        {QString::fromStdString((ordner.Pfad() / "fehlt.vlm").string()), Textnr::NichtLesbar, false},
+    };
+    for (const auto& fall : faelle) {
+        meldungen.clear();
+        EXPECT_EQ(f.OeffneDatei(fall.pfad), fall.geoeffnet) << fall.pfad.toStdString();
+        if (fall.meldung) EXPECT_TRUE(Gemeldet(fall.meldung)) << fall.pfad.toStdString();
+        else EXPECT_TRUE(meldungen.empty()) << fall.pfad.toStdString();
+    }
+}
+
+TEST_F(MainformTest, ABackupIsLoadedOnlyAfterConfirmationAndKeepsItsOriginalName) {
+    const QString partitur = Partitur("Satz.vlm", 4);
+    Partitur("Satz.vlm", 2); // the second save keeps the first as Satz.vlm.vb
+    const QString sicherung = partitur + ".vb";
+    ASSERT_TRUE(std::filesystem::exists(sicherung.toStdString()));
+    TMainform& f = Fenster();
+
+    antwortJa = false;
+    EXPECT_FALSE(f.OeffneDatei(sicherung));
+    ASSERT_EQ(fragen.size(), 1u);
+    EXPECT_TRUE(fragen[0].startsWith(T(Textnr::SicherungLaden)));
+
+    antwortJa = true;
+    ASSERT_TRUE(f.OeffneDatei(sicherung));
+    EXPECT_EQ(f.AktivesNotenfenster()->GetKomposition()->AnzStimmen(), 4);
+    EXPECT_FALSE(f.AktivesNotenfenster()->Titel().endsWith(".vb"));
+}
+
+TEST_F(MainformTest, RecentFileItemsOpenTheirFiles) {
+    const QString pfad = Partitur("Alt.vlm");
+    einstellungen->NeuesFileEinfuegen(pfad.toStdString());
+    TMainform& f = Fenster();
+    QAction* erste = f.Aktion(TBefehl::Zuletzt, 0);
+    ASSERT_TRUE(erste->isEnabled());
+    EXPECT_FALSE(f.Aktion(TBefehl::Zuletzt, 1)->isVisible());
+    erste->trigger();
+    ASSERT_EQ(f.Notenfenster().size(), 1u);
+    EXPECT_EQ(f.AktivesNotenfenster()->Titel(), "Alt.vlm");
+}
+
+TEST_F(MainformTest, NewAssemblesTheScoreFromTheChosenVoices) {
+    TMainform& f = Fenster();
+    MitDialogantwort(
+        [](QWidget* dialog) {
+            if (auto* neu = qobject_cast<TNeuDialog*>(dialog)) {
+                neu->SetzeWahl(TNeuDialog::NeuePartitur);
+                neu->accept();
+            } else if (auto* partitur = qobject_cast<TPartiturDialog*>(dialog)) {
+                partitur->Stimmzeilen()[3].an->setChecked(false);
+                partitur->Stimmzeilen()[0].name->setText(QStringLiteral("Sopran"));
+                partitur->Taktartwahl()->setCurrentText(QStringLiteral("3/4"));
+                partitur->Taktzahl()->setValue(6);
+                partitur->accept();
+            }
+        },
+        [&] { f.Neu1Click(); });
+    ASSERT_EQ(f.Notenfenster().size(), 1u);
+    TNotenForm* form = f.AktivesNotenfenster();
+    EXPECT_EQ(form->GetKomposition()->AnzStimmen(), 3);
+    EXPECT_EQ(form->GetKomposition()->GetStimmInfo(1)->Name, "Sopran");
+    EXPECT_TRUE(form->Uebersicht().contains(QStringLiteral("3/4")));
+    EXPECT_TRUE(form->Uebersicht().contains(T(Textnr::Takte) + ": 6"));
+    EXPECT_FALSE(form->IstFormZuSpeichern()) << "a new, unchanged composition may close without a question";
+}
+
+TEST_F(MainformTest, CancellingTheNewDialogCreatesNoWindow) {
+    TMainform& f = Fenster();
+    MitDialogantwort([](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); }, [&] { f.Neu1Click(); });
+    EXPECT_TRUE(f.Notenfenster().empty());
+}
+
+TEST_F(MainformTest, ExitClosesUnchangedWindowsAndKeepsAllOpenWhenOneRefuses) {
+    TMainform& f = Fenster();
+    f.show();
+    f.ErzeugeMDIForm(nullptr);
+    TNotenForm* geaendert = f.ErzeugeMDIForm(nullptr);
+    geaendert->SetzeZuSpeichern(true);
+    MitDialogantwort(
+        [](QWidget* dialog) {
+            if (auto* box = qobject_cast<QMessageBox*>(dialog)) box->button(QMessageBox::No)->click();
+        },
+        [&] { EXPECT_FALSE(f.close()); });
+    EXPECT_EQ(f.Notenfenster().size(), 2u);
+
+    geaendert->SetzeZuSpeichern(false);
+    EXPECT_TRUE(f.close());
+    QApplication::processEvents();
+    EXPECT_TRUE(f.Notenfenster().empty());
+}
+
+TEST_F(MainformTest, WindowSizeIsRestoredFromAndSavedToTheSettings) {
+    einstellungen->Optionen().Fensterbreite = 900;
+    einstellungen->Optionen().Fensterhoehe = 640;
+    TMainform& f = Fenster();
+    EXPECT_EQ(f.size(), QSize(900, 640));
+    f.show();
+    f.resize(1000, 700);
+    ASSERT_TRUE(f.close());
+
+    TSystemEinstellungen gelesen(TestOrte(ordner.Pfad()));
+    gelesen.SystemEinstellungenLaden();
+    EXPECT_EQ(gelesen.Optionen().Fensterbreite, 1000);
+    EXPECT_EQ(gelesen.Optionen().Fensterhoehe, 700);
+}
+
+TEST_F(MainformTest, SavedSizesOfAtMost200AreIgnored) {
+    einstellungen->Optionen().Fensterbreite = 150;
+    einstellungen->Optionen().Fensterhoehe = 900;
+    TMainform& f = Fenster();
+    EXPECT_GT(f.width(), 200);
+    EXPECT_NE(f.height(), 900);
+}
