@@ -2,7 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
+#include <cctype>
 #include <set>
 #include <unistd.h>
 
@@ -61,20 +61,34 @@ TEST(Sprachtexte, LanguageDirectoryComesFromLine192) {
     fs::remove_all(ordner);
 }
 
+namespace {
+// The numbers of every call Text(<digits>) in a source text.
+std::vector<int> TextnummernIn(const std::string& inhalt) {
+    std::vector<int> nummern;
+    const std::string aufruf = "Text(";
+    for (size_t pos = inhalt.find(aufruf); pos != std::string::npos; pos = inhalt.find(aufruf, pos + 1)) {
+        const bool ganzesWort = pos == 0 || !(std::isalnum(static_cast<unsigned char>(inhalt[pos - 1])) || inhalt[pos - 1] == '_');
+        size_t ende = pos + aufruf.size();
+        while (ende < inhalt.size() && std::isdigit(static_cast<unsigned char>(inhalt[ende]))) ++ende;
+        if (ganzesWort && ende > pos + aufruf.size() && ende < inhalt.size() && inhalt[ende] == ')')
+            nummern.push_back(std::stoi(inhalt.substr(pos + aufruf.size(), ende - pos - aufruf.size())));
+    }
+    return nummern;
+}
+} // namespace
+
 // Every text number the program asks for must exist in the German main list.
 TEST(Sprachtexte, EveryNumberTheCodeUsesHasAGermanText) {
     TSprachtexte texte;
     texte.Laden(VELMOR_RESOURCES);
-    const std::regex aufruf(R"(\bText\((\d+)\))");
     std::set<int> fehlend;
     int gefunden = 0;
     for (const auto& eintrag : fs::recursive_directory_iterator(fs::path(VELMOR_RESOURCES).parent_path() / "src")) {
         if (!eintrag.is_regular_file()) continue;
         std::ifstream ein(eintrag.path());
-        std::string inhalt((std::istreambuf_iterator<char>(ein)), {});
-        for (std::sregex_iterator it(inhalt.begin(), inhalt.end(), aufruf), ende; it != ende; ++it) {
+        const std::string inhalt((std::istreambuf_iterator<char>(ein)), {});
+        for (int nr : TextnummernIn(inhalt)) {
             ++gefunden;
-            const int nr = std::stoi((*it)[1]);
             if (texte.Text(nr).empty()) fehlend.insert(nr);
         }
     }
