@@ -129,9 +129,7 @@ void TMainform::FuegeFestePunkteHinzu() {
 bool TMainform::Verfuegbar(TBefehl befehl) const {
     switch (befehl) {
     case TBefehl::Keiner:
-    case TBefehl::Speichern:
-    case TBefehl::SpeichernUnter:
-        return false; // the score window's save comes with the score writer
+        return false;
     case TBefehl::Oeffnen:
     case TBefehl::Zuletzt:
         return KannPartiturenLesen();
@@ -157,6 +155,8 @@ void TMainform::Ausfuehren(TBefehl befehl, int index, QAction* aktion) {
     case TBefehl::Neu: Neu1Click(); break;
     case TBefehl::Oeffnen: OeffnenClick(); break;
     case TBefehl::Zuletzt: OeffneZuletzt(index); break;
+    case TBefehl::Speichern: SpeichernClick(); break;
+    case TBefehl::SpeichernUnter: SpeichernUnterClick(); break;
     case TBefehl::Schliessen:
         if (QMdiSubWindow* fenster = mdi_->activeSubWindow()) fenster->close();
         break;
@@ -194,7 +194,7 @@ QToolButton* TMainform::BaueKnopf(const TWerkzeugknopf& knopf, QWidget* eltern) 
         const QIcon bild = symbole_->Bild(knopf.Symbol());
         if (!bild.isNull()) {
             taste->setIcon(bild);
-            taste->setIconSize(QSize(22, 22));
+            taste->setIconSize(bild.availableSizes().value(0, QSize(22, 22)));
             taste->setToolButtonStyle(Qt::ToolButtonIconOnly);
         }
     }
@@ -426,6 +426,57 @@ void TMainform::ZeigeLetzteDateien() {
         aktion->setVisible(!datei.empty() || i == 0);
         if (KannPartiturenLesen()) aktion->setEnabled(!datei.empty());
     }
+}
+
+// ---------------------------------------------------------------- Save
+
+void TMainform::SpeichernClick() {
+    TNotenForm* form = AktivesNotenfenster();
+    if (!form) return;
+    if (form->Dateiname().empty()) SpeichernUnterClick();
+    else SpeichereAls(form, QString::fromStdString(form->Dateiname()), 1);
+}
+
+void TMainform::SpeichernUnterClick() {
+    TNotenForm* form = AktivesNotenfenster();
+    if (!form) return;
+    const QStringList filter{T(Textnr::FilterPartitur) + " (*.vlm)", T(Textnr::FilterMidi) + " (*.mid)",
+                             T(Textnr::FilterMusicXml) + " (*.xml)"};
+    QString gewaehlt = filter[0];
+    const QString start = QString::fromStdString((einstellungen_.LetztesVerzeichnis(0) /
+                                                  std::filesystem::path(form->Titel().toStdString()).stem())
+                                                     .string());
+    const QString pfad = QFileDialog::getSaveFileName(this, T(Textnr::SpeichernUnterTitel), start,
+                                                      filter.join(";;"), &gewaehlt);
+    if (pfad.isEmpty()) return;
+    SpeichereAls(form, pfad, static_cast<int>(filter.indexOf(gewaehlt)) + 1);
+}
+
+bool TMainform::SpeichereAls(TNotenForm* form, const QString& pfad, int dateityp) {
+    if (!form || pfad.isEmpty()) return false;
+    static const char* const Endungen[] = {".vlm", ".mid", ".xml"};
+    const int typ = std::clamp(dateityp, 1, 3);
+    QString ziel = pfad;
+    if (!ziel.endsWith(QLatin1String(Endungen[typ - 1]), Qt::CaseInsensitive)) ziel += Endungen[typ - 1];
+    if (typ == 2) {
+        Melde(Textnr::MidiNichtSpeicherbar);
+        return false;
+    }
+    if (typ == 3) {
+        Melde(Textnr::MusicXmlAusgabeFehlt);
+        return false;
+    }
+    const std::string datei = QFileInfo(ziel).absoluteFilePath().toStdString();
+    try {
+        form->Speichere(datei);
+    } catch (const std::exception& fehler) {
+        Melde(Textnr::NichtGespeichert, ziel + "\n" + QString::fromUtf8(fehler.what()));
+        return false;
+    }
+    einstellungen_.SetzeLetztesVerzeichnis(0, QFileInfo(ziel).absolutePath().toStdString());
+    einstellungen_.NeuesFileEinfuegen(datei);
+    ZeigeLetzteDateien();
+    return true;
 }
 
 void TMainform::DateiUebergeben(const QString& pfad) {

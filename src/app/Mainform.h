@@ -52,6 +52,11 @@ class TMainform : public QMainWindow {
     // Opens a file by its extension; false when nothing was opened.
     bool OeffneDatei(const QString& pfad);
     void OeffneZuletzt(int index);
+    void SpeichernClick();
+    void SpeichernUnterClick();
+    // Save as: the file type (1 score, 2 MIDI, 3 MusicXML) fixes the
+    // extension; only scores are written. False when nothing was written.
+    bool SpeichereAls(TNotenForm* form, const QString& pfad, int dateityp);
     // A file handed over by a second start: opens it and comes to the front.
     void DateiUebergeben(const QString& pfad);
 

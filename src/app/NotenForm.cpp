@@ -12,6 +12,7 @@
 #include "app/Kompositionsuebersicht.h"
 #include "app/Sprachen.h"
 #include "app/Textnummern.h"
+#include "files/Partiturdatei.h"
 #include "model/Komposition.h"
 #include "model/NeueKomposition.h"
 #include "model/Sprachtexte.h"
@@ -43,6 +44,15 @@ QString TNotenForm::Titel() const {
     if (!dateiname_.empty()) return QString::fromStdString(std::filesystem::path(dateiname_).filename().string());
     if (!komposition_) return {};
     return QString::fromStdString(std::filesystem::path(komposition_->Dokumentname()).filename().string());
+}
+
+void TNotenForm::Speichere(const std::string& pfad) {
+    SpeichereKomposition(pfad, *komposition_);
+    dateiname_ = pfad;
+    komposition_->SetDateiname(pfad);
+    zuSpeichern_ = false;
+    setWindowTitle(Titel());
+    if (parentWidget()) parentWidget()->setWindowTitle(Titel());
 }
 
 QString TNotenForm::Uebersicht() const { return uebersicht_->toPlainText(); }

@@ -32,6 +32,10 @@ class TNotenForm : public QWidget {
     // composition's document name.
     QString Titel() const;
 
+    // Writes the composition as a score file to `pfad`, which becomes the
+    // window's file. Throws the writer's exception when it cannot.
+    void Speichere(const std::string& pfad);
+
     // Changes not yet saved.
     bool IstFormZuSpeichern() const { return zuSpeichern_; }
     void SetzeZuSpeichern(bool an) { zuSpeichern_ = an; }

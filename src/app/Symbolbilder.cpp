@@ -15,6 +15,7 @@ constexpr int Linienabstand = 8;
 constexpr int Flaeche = 16 * Linienabstand;
 constexpr int Grundlinie = Flaeche / 2;
 constexpr int Weiss = 250;
+constexpr double Massstab = 0.85; // icon staff space: about 7 pixels
 
 // The ink of a white image as black with alpha, and the box around it.
 QImage AlsTinte(const QImage& bild, QRect& tinte) {
@@ -44,42 +45,54 @@ TSymbolbilder::~TSymbolbilder() = default;
 
 bool TSymbolbilder::KannZeichnen() const { return musikschrift_ && musikschrift_->IstGeladen(); }
 
+// The digits of a number side by side, centred on x.
+void TSymbolbilder::ZeichneZahl(TMGrafik& maler, int x, int y, int zahl) const {
+    const std::string ziffern = std::to_string(std::max(0, zahl));
+    const int breite = maler.getBreite(TUrsprungsSymbole::ErsteZiffer);
+    int links = x - breite * static_cast<int>(ziffern.size()) / 2;
+    for (char ziffer : ziffern) {
+        const int glyphe = TUrsprungsSymbole::ErsteZiffer + (ziffer - '0');
+        const TPixelpunkt bezug = Bezugspunkt(glyphe, maler.GetMasse(), tabelle_);
+        maler.Zeichne(links - bezug.x, y - bezug.y, glyphe);
+        links += breite;
+    }
+}
+
 QImage TSymbolbilder::Zeichne(const TSymbolbild& symbol) const {
     TBildCanvas canvas(Flaeche, Flaeche, musikschrift_);
     TMGrafik maler(tabelle_, bitmaps_.get());
     maler.SetCanvas(&canvas);
     maler.initGroesseUndText(Linienabstand, "DejaVu Sans", 1, "DejaVu Sans");
-    const TGlyphMasse& masse = maler.GetMasse();
-    auto zeichneAn = [&](int x, int y, int glyphe) {
-        const TPixelpunkt bezug = Bezugspunkt(glyphe, masse, tabelle_);
-        maler.Zeichne(x - bezug.x, y - bezug.y, glyphe);
-    };
     if (symbol.Zaehler > 0) {
-        // Two stacked digits, each centred on its half of a five-line staff.
-        const int x = Flaeche / 3;
-        zeichneAn(x, Grundlinie - Linienabstand, TUrsprungsSymbole::ErsteZiffer + symbol.Zaehler % 10);
-        zeichneAn(x, Grundlinie + Linienabstand, TUrsprungsSymbole::ErsteZiffer + symbol.Nenner % 10);
+        // Upper and lower number each centred on its half of a five-line staff.
+        ZeichneZahl(maler, Flaeche / 2, Grundlinie - Linienabstand, symbol.Zaehler);
+        ZeichneZahl(maler, Flaeche / 2, Grundlinie + Linienabstand, symbol.Nenner);
     } else {
         int x = Linienabstand * 2;
         for (int glyphe : symbol.Glyphen) {
-            zeichneAn(x, Grundlinie, glyphe);
+            const TPixelpunkt bezug = Bezugspunkt(glyphe, maler.GetMasse(), tabelle_);
+            maler.Zeichne(x - bezug.x, Grundlinie - bezug.y, glyphe);
             x += std::max(maler.getBreite(glyphe), Linienabstand) + Linienabstand / 4;
         }
     }
     return canvas.Bild().copy();
 }
 
-QIcon TSymbolbilder::Bild(const TSymbolbild& symbol, int kante) const {
+// All icons share one scale, so that a staccato dot stays a dot beside a clef;
+// only what would not fit is made smaller.
+QIcon TSymbolbilder::Bild(const TSymbolbild& symbol) const {
     if (!KannZeichnen() || symbol.Leer()) return {};
     QRect tinte;
     const QImage bild = AlsTinte(Zeichne(symbol), tinte);
     if (tinte.isEmpty()) return {};
-    const QImage zugeschnitten = bild.copy(tinte).scaled(kante - 2, kante - 2, Qt::KeepAspectRatio,
-                                                         Qt::SmoothTransformation);
-    QPixmap icon(kante, kante);
+    QSize groesse = (QSizeF(tinte.size()) * Massstab).toSize().expandedTo(QSize(1, 1));
+    if (groesse.width() > MaxBreite || groesse.height() > Hoehe)
+        groesse = groesse.scaled(MaxBreite, Hoehe, Qt::KeepAspectRatio);
+    const QImage verkleinert = bild.copy(tinte).scaled(groesse, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QPixmap icon(std::max(Hoehe, verkleinert.width()), Hoehe);
     icon.fill(Qt::transparent);
     QPainter maler(&icon);
-    maler.drawImage((kante - zugeschnitten.width()) / 2, (kante - zugeschnitten.height()) / 2, zugeschnitten);
+    maler.drawImage((icon.width() - verkleinert.width()) / 2, (Hoehe - verkleinert.height()) / 2, verkleinert);
     maler.end();
     return QIcon(icon);
 }

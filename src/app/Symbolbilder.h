@@ -26,11 +26,15 @@ class TSymbolbilder {
     ~TSymbolbilder();
 
     bool KannZeichnen() const;
-    // A null icon when nothing could be drawn.
-    QIcon Bild(const TSymbolbild& symbol, int kante = 24) const;
+    static constexpr int Hoehe = 22;
+    static constexpr int MaxBreite = 44;
+    // A null icon when nothing could be drawn. Icons are Hoehe pixels high and
+    // up to MaxBreite wide.
+    QIcon Bild(const TSymbolbild& symbol) const;
 
   private:
     QImage Zeichne(const TSymbolbild& symbol) const;
+    void ZeichneZahl(class TMGrafik& maler, int x, int y, int zahl) const;
 
     const TUrsprungsSymbole& tabelle_;
     const TMusikschrift* musikschrift_;

@@ -18,6 +18,7 @@ inline constexpr int DateitypUnbekannt = 170;
 inline constexpr int MusicXmlFehlt = 171;
 inline constexpr int MidiImportFehlt = 172;
 inline constexpr int FilterPartitur = 173;
+inline constexpr int MidiNichtSpeicherbar = 174;
 inline constexpr int FilterMidi = 175;
 inline constexpr int FilterSicherung = 176;
 inline constexpr int FilterMusicXml = 177;
@@ -28,6 +29,9 @@ inline constexpr int PartiturLesenFehlt = 181;
 inline constexpr int Stimmen = 182;
 inline constexpr int FensterFehler = 183;
 inline constexpr int Uebergeben = 184;
+inline constexpr int MusicXmlAusgabeFehlt = 185;
+inline constexpr int NichtGespeichert = 186;
+inline constexpr int SpeichernUnterTitel = 187;
 inline constexpr int LeereZeilenAus = 242;
 inline constexpr int AlleZeilenAn = 243;
 } // namespace Textnr

@@ -19,14 +19,13 @@ enum G : int {
     Pedal = 45, OktaveHoch = 47, OktaveTief = 48, Klammer = 50, Glissando = 53, Swing = 105, Atem = 126, Zaesur = 127,
     Piano = 128, Forte = 129, Mezzo = 130, Sforzando = 131, Aufstrich = 136, Abstrich = 137, Tremolo = 139,
     Arpeggio = 149, Crescendo = 151, Decrescendo = 152, Wiederholung = 153, DalSegno = 154, DaCapo = 155,
-    Rinforzando = 148,
 };
 
 constexpr TWerkzeugknopf Knoepfe[] = {
     // fixed row
     {-1, "Neu", "Neue Komposition", {}, 0, 0, B::Neu},
     {-1, "Öffnen", "Partitur öffnen", {}, 0, 0, B::Oeffnen},
-    {-1, "Unter", "Speichern unter", {}, 0, 0, B::SpeichernUnter},
+    {-1, "Speichern unter", "Partitur unter neuem Namen speichern", {}, 0, 0, B::SpeichernUnter},
     {-1, "Speichern", "Partitur speichern", {}, 0, 0, B::Speichern},
     {-1, "Tastatur", "Note eingeben mit Grafik-Keyboard"},
     {-1, "Aufnahme", "Mit Keyboard einspielen / Stop"},
@@ -133,7 +132,7 @@ constexpr TWerkzeugknopf Knoepfe[] = {
     {4, "¢", "Alla breve", {AllaBreve}},
     {4, "6/8", "Taktart 6/8", {}, 6, 8},
     {4, "9/8", "Taktart 9/8", {}, 9, 8},
-    {4, "12/8", "Taktart 12/8"},
+    {4, "12/8", "Taktart 12/8", {}, 12, 8},
     {4, "?/?", "Andere Taktart"},
     {4, "Auft", "Auftakt"},
 
@@ -179,7 +178,7 @@ constexpr TWerkzeugknopf Knoepfe[] = {
     {7, "ffff", "fortissimo possibile", {Forte, Forte, Forte, Forte}},
     {7, "fp", "fortepiano", {Forte, Piano}},
     {7, "sf", "sforzato", {Sforzando, Forte}},
-    {7, "sfz", "sforzando", {Sforzando, Forte, Rinforzando}},
+    {7, "sfz", "sforzando"},
     {7, "sff", "sforzatissimo", {Sforzando, Forte, Forte}},
     {7, "ffp", "fortissimo-piano", {Forte, Forte, Piano}},
     {7, "cresc", "Crescendo", {Crescendo}},

@@ -223,8 +223,11 @@ TEST_F(MainformTest, OpenRoutesEachExtension) {
     for (const auto& fall : faelle) {
         meldungen.clear();
         EXPECT_EQ(f.OeffneDatei(fall.pfad), fall.geoeffnet) << fall.pfad.toStdString();
-        if (fall.meldung) EXPECT_TRUE(Gemeldet(fall.meldung)) << fall.pfad.toStdString();
-        else EXPECT_TRUE(meldungen.empty()) << fall.pfad.toStdString();
+        if (fall.meldung) {
+            EXPECT_TRUE(Gemeldet(fall.meldung)) << fall.pfad.toStdString();
+        } else {
+            EXPECT_TRUE(meldungen.empty()) << fall.pfad.toStdString();
+        }
     }
 }
 
@@ -244,6 +247,37 @@ TEST_F(MainformTest, ABackupIsLoadedOnlyAfterConfirmationAndKeepsItsOriginalName
     ASSERT_TRUE(f.OeffneDatei(sicherung));
     EXPECT_EQ(f.AktivesNotenfenster()->GetKomposition()->AnzStimmen(), 4);
     EXPECT_FALSE(f.AktivesNotenfenster()->Titel().endsWith(".vb"));
+}
+
+TEST_F(MainformTest, SaveAsWritesScoresOnlyAndTheWrittenFileOpensAgain) {
+    TMainform& f = Fenster();
+    TNotenForm* form = f.ErzeugeMDIForm(ErzeugeNeueKomposition(StandardVorgabe(3)));
+    const std::string basis = (ordner.Pfad() / "Neu").string();
+    const struct {
+        int typ;
+        const char* endung;
+        int meldung;
+        bool geschrieben;
+    } faelle[] = {
+        {2, ".mid", Textnr::MidiNichtSpeicherbar, false},
+        {3, ".xml", Textnr::MusicXmlAusgabeFehlt, false},
+        {1, ".vlm", 0, true},
+    };
+    for (const auto& fall : faelle) {
+        meldungen.clear();
+        EXPECT_EQ(f.SpeichereAls(form, QString::fromStdString(basis), fall.typ), fall.geschrieben) << fall.endung;
+        EXPECT_EQ(std::filesystem::exists(basis + fall.endung), fall.geschrieben) << fall.endung;
+        if (fall.meldung) {
+            EXPECT_TRUE(Gemeldet(fall.meldung)) << fall.endung;
+        }
+    }
+    EXPECT_EQ(form->Titel(), "Neu.vlm");
+    EXPECT_EQ(einstellungen->LetzteDateien()[0], basis + ".vlm");
+
+    form->parentWidget()->close();
+    QApplication::processEvents();
+    ASSERT_TRUE(f.OeffneDatei(QString::fromStdString(basis + ".vlm")));
+    EXPECT_EQ(f.AktivesNotenfenster()->GetKomposition()->AnzStimmen(), 3);
 }
 
 TEST_F(MainformTest, RecentFileItemsOpenTheirFiles) {
