@@ -86,30 +86,7 @@ int TKomposition::GetProgramm(int n) const {
     return info ? info->Programm : 1;
 }
 
-// The current voice is always a usable voice index: 0 (never chosen) and
-// values a damaged file may carry read as the first present voice.
-int TKomposition::GetAktStimme() {
-    if (AktStimme < 1 || AktStimme > Stimmzahl) AktStimme = 1;
-    if (!StimmeExistiert(AktStimme) && AnzStimmen() > 0) AktStimme = ErsteStimme();
-    return AktStimme;
-}
-
-// --- cursor ---------------------------------------------------------------
-
-T_PS* TKomposition::GetAktPlatz() {
-    if (!AktPlatz && ErsterPlatz) SetAktPlatz(ErsterPlatz.get());
-    return AktPlatz;
-}
-
-void TKomposition::SetAktPlatz(T_PS* s) {
-    if (AktPlatz) AktPlatz->Entsperren();
-    AktPlatz = s;
-    if (!s) return;
-    s->Sperren();
-    T_PS* anfang = s;
-    while (anfang && !anfang->IstTaktanfang()) anfang = anfang->Vorgaenger();
-    AktTaktbeginn = anfang;
-}
+// The current voice and the cursor: KompositionCursor.cpp.
 
 // --- layouts --------------------------------------------------------------
 

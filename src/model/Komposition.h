@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "model/BlockStimmen.h"
 #include "model/EinzelstimmenLayout.h"
 #include "model/MidiTabellen.h"
 #include "model/Notenlayout.h"
@@ -17,6 +18,7 @@
 #include "model/Zeit.h"
 
 class TNotenSystem;
+class TNotenZeile;
 
 // A page text block (title, composer, …): its lines of text.
 using TTextblock = std::vector<std::string>;
@@ -43,10 +45,60 @@ class TKomposition {
     int GetAktStimme();
     void SetAktStimmeRoh(int n) { AktStimme = n; }
 
-    // --- cursor -------------------------------------------------------------
+    // --- cursor (navigation) ---
+    // The cursor, the current voice and line and the mark; the
+    // bodies are in KompositionCursor.cpp, the block-voice table is filled
+    // in BlockStimmen.cpp.
+    // The cursor slice; set to the head of the chain when none is set.
     T_PS* GetAktPlatz();
-    void SetAktPlatz(T_PS* s);
+    // The cursor slice as stored, without that default (none when unset).
+    T_PS* GetCursorPlatz() const { return AktPlatz; }
+    // Moves the cursor: the old slice loses its
+    // use count, s gains one, the bar start of s is remembered, a marked
+    // chord tone at the old cursor is unmarked; with chord-tone input mode on,
+    // setting the cursor to the slice it is on steps the chord-tone mark of
+    // the note there instead. Nothing happens while recording runs. Answers
+    // whether a chord tone was stepped or unmarked. An empty s lets go of the
+    // cursor (the chain is being replaced), so that it never points into a
+    // freed chain; callers that only want to move must not pass one.
+    bool SetAktPlatz(T_PS* s);
     T_PS* GetAktTaktbeginn() const { return AktTaktbeginn; }
+    // Makes v current; refused (false, nothing changes) while recording
+    // runs, for v outside 1..4 and for a voice without descriptor. A marked
+    // chord tone of the entry at the cursor is unmarked first.
+    bool SetAktStimme(int v);
+    // The voice that was current before the last voice change (0: none yet).
+    int GetVorigeStimme() const { return VorigeStimme; }
+    // Moves input to staff line n of the current system (1..number of
+    // lines; not while recording): when line n does not carry the current
+    // voice, its first voice becomes current. Refused (false) for a line
+    // without tracks, a voice without descriptor or when there is no system.
+    bool SetAktZeile(int n);
+    // Absolute system number of the cursor's bar in the layout in force.
+    int GetAktSystemNr();
+    // The system definition in force at the cursor's bar; in single-voice
+    // mode the current voice's part-extract system. None without bars.
+    TNotenSystem* GetAktSystem();
+    // The staff line of the current system carrying the current voice, and
+    // its line number; none and 0 without a system or without blocks.
+    TNotenZeile* GetAktZeile(int& nummer);
+    // The mark: the old mark slice loses its use count, s gains one, n is
+    // stored as the mark's staff line. An empty s clears the mark.
+    void SetMarkierung(T_PS* s, int zeile);
+    // The mark slice (may be none) and its line; without a marked slice the
+    // line reads as the current line.
+    T_PS* GetMarkierung(int& zeile);
+    // Fills the block-voice table from the marked block (cursor to mark) and
+    // answers its count (each track listed once).
+    int FuelleBlockStimmen();
+    const TBlockStimmen& GetBlockStimmen() const { return BlockStimmen; }
+    // Window state of the score editor kept in the document, not
+    // stored; only their effect on the cursor matters here.
+    bool Akkordtonmodus = false; // chord-tone input mode: re-setting the cursor steps the chord
+    bool Aufnahme = false;       // recording runs: cursor, voice and line stay as they are
+    bool Neuzeichnen = false;    // redraw request, set whenever the cursor is set
+    int32_t VorigeStimme = 0;    // the voice current before the last voice change
+    TBlockStimmen BlockStimmen;  // the block-voice table
 
     // --- layouts ------------------------------------------------------------
     TNotenlayout& GetAktLayout();
