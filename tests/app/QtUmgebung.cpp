@@ -10,8 +10,10 @@ QApplication& Anwendung() {
     static char name[] = "test_app";
     static char* argv[] = {name, nullptr};
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication anwendung(argc, argv);
-    return anwendung;
+    // Never destroyed: a QApplication torn down among the static destructors
+    // at exit may outlive Qt's own globals.
+    static QApplication* anwendung = new QApplication(argc, argv);
+    return *anwendung;
 }
 
 TTestordner::TTestordner() {
