@@ -337,7 +337,8 @@ void TMainform::Neu1Click() {
     case TNeuDialog::MidiSchnittstelle: return;
     case TNeuDialog::NeuePartitur: break;
     }
-    TPartiturDialog zusammenstellen(this);
+    const TOptionen& optionen = einstellungen_.Optionen();
+    TPartiturDialog zusammenstellen(this, optionen.TakteNeuePartitur, optionen.Tonartvorgabe);
     if (zusammenstellen.exec() != QDialog::Accepted) return;
     const TNeueKompositionsVorgabe vorgabe = zusammenstellen.Vorgabe();
     if (vorgabe.Stimmen.empty()) return;

@@ -22,7 +22,7 @@ constexpr std::pair<int, int> Taktarten[] = {{4, 4}, {3, 4}, {2, 4}, {2, 2}, {3,
 QString Stimmname(int n) { return QString::fromStdString(Text(2)) + " " + QString::number(n); }
 } // namespace
 
-TPartiturDialog::TPartiturDialog(QWidget* eltern) : QDialog(eltern) {
+TPartiturDialog::TPartiturDialog(QWidget* eltern, int takte, int vorzeichen) : QDialog(eltern) {
     setWindowTitle(QStringLiteral("Partitur zusammenstellen"));
     auto* layout = new QVBoxLayout(this);
     auto* stimmen = komponenten_.Merke(new QGroupBox(QStringLiteral("Stimmen"), this));
@@ -33,6 +33,8 @@ TPartiturDialog::TPartiturDialog(QWidget* eltern) : QDialog(eltern) {
     auto* takt = komponenten_.Merke(new QGroupBox(QStringLiteral("Anfang"), this));
     auto* formular = new QFormLayout(takt);
     BaueTaktwahl(formular);
+    takte_->setValue(takte);
+    vorzeichen_->setValue(vorzeichen);
     layout->addWidget(takt);
 
     auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

@@ -19,7 +19,8 @@ class TPartiturDialog : public QDialog {
     Q_OBJECT
   public:
     static constexpr int Zeilen = 4;
-    explicit TPartiturDialog(QWidget* eltern);
+    // `takte` and `vorzeichen`: the settings' presets for a new score.
+    TPartiturDialog(QWidget* eltern, int takte = 4, int vorzeichen = 0);
 
     // The composition to create from the choices; only checked voices count.
     TNeueKompositionsVorgabe Vorgabe() const;

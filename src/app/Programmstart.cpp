@@ -8,6 +8,7 @@
 
 #include "app/Einzelinstanz.h"
 #include "app/Glyphquellen.h"
+#include "app/Hinweisstil.h"
 #include "app/Mainform.h"
 #include "app/Sprachen.h"
 #include "app/Textnummern.h"
@@ -97,6 +98,7 @@ int StarteVelmor(int argc, char** argv) {
     QApplication anwendung(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velmor"));
     QApplication::setApplicationVersion(QStringLiteral(VELMOR_VERSION));
+    QApplication::setStyle(new THinweisstil); // the application owns its style
     if (!SprachtexteBereit()) return 1;
     Sprachen().Laden(Sprachtexte().Sprachverzeichnis());
     const TGlyphquellen glyphen;

@@ -292,7 +292,8 @@ TEST_F(MainformTest, RecentFileItemsOpenTheirFiles) {
     EXPECT_EQ(f.AktivesNotenfenster()->Titel(), "Alt.vlm");
 }
 
-TEST_F(MainformTest, NewAssemblesTheScoreFromTheChosenVoices) {
+TEST_F(MainformTest, NewAssemblesTheScoreFromTheChosenVoicesAndTheSettingsPresets) {
+    einstellungen->Optionen().TakteNeuePartitur = 6;
     TMainform& f = Fenster();
     MitDialogantwort(
         [](QWidget* dialog) {
@@ -303,7 +304,6 @@ TEST_F(MainformTest, NewAssemblesTheScoreFromTheChosenVoices) {
                 partitur->Stimmzeilen()[3].an->setChecked(false);
                 partitur->Stimmzeilen()[0].name->setText(QStringLiteral("Sopran"));
                 partitur->Taktartwahl()->setCurrentText(QStringLiteral("3/4"));
-                partitur->Taktzahl()->setValue(6);
                 partitur->accept();
             }
         },
