@@ -149,6 +149,8 @@ std::unique_ptr<T_PS> TKomposition::KopiereSlice(const T_PS& quelle, bool mitTak
     kopie->Dauer = quelle.Dauer;
     kopie->WertR = quelle.WertR;
     if (quelle.Data) kopie->Data = quelle.Data->Copy();
+    if (quelle.Symbole) kopie->Symbole = KopiereSymbolListe(quelle.Symbole.get());
+    if (quelle.LokaleSymbole) kopie->LokaleSymbole = quelle.LokaleSymbole->Copy();
     if (mitTakt && quelle.TaktInfo) kopie->TaktInfo = quelle.TaktInfo->Kopie();
     return kopie;
 }

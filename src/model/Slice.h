@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "model/NotenDaten.h"
+#include "model/SymbolLokaleListen.h"
+#include "model/SymbolListe.h"
 #include "model/TaktInfo.h"
 #include "model/Zeit.h"
 
@@ -46,6 +48,8 @@ class T_PS {
     std::unique_ptr<TTaktInfo> TaktInfo;
     std::unique_ptr<TNotenDaten> Data; // none while no voice has anything here
     std::vector<std::string> Anmerkung;
+    std::unique_ptr<TSymbolListe> Symbole;                  // global symbols; none while empty
+    std::unique_ptr<TLokalListOFSymbolList> LokaleSymbole; // per-voice symbols; none while empty
     uint8_t Platzflag = 0;
     int32_t Spielmarke = 0; // playback time mark
     int16_t Spielwert = 0;  // playback value
