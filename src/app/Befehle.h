@@ -19,6 +19,7 @@ enum class TBefehl {
     Schalter, // a switch of the settings; the item's member says which
     UebersetzungBearbeiten,
     ZweiterText,
+    MidiSchnittstelle,
 };
 
 // A switch of the settings that a checkable item shows and changes.

@@ -7,5 +7,6 @@ inline constexpr int NeueKomposition = 1;
 inline constexpr int PartiturZusammenstellen = 2;
 inline constexpr int Uebersetzung = 3;
 inline constexpr int Notenfenster = 4;
+inline constexpr int MidiSchnittstelle = 5;
 inline constexpr int Hauptfenster = 100;
 } // namespace Formnummer

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -24,6 +25,7 @@
 #include "app/Dateiart.h"
 #include "app/Formnummern.h"
 #include "app/Menuetabelle.h"
+#include "app/MidiSchnittstelleDialog.h"
 #include "app/NeuDialog.h"
 #include "app/NotenForm.h"
 #include "app/PartiturDialog.h"
@@ -31,9 +33,14 @@
 #include "app/Symbolbilder.h"
 #include "app/Textnummern.h"
 #include "app/Werkzeugtabelle.h"
+#include "midi/Ausgabeports.h"
+#include "midi/Geraetewahl.h"
+#include "midi/MidiInput.h"
+#include "midi/MidiSchnittstelle.h"
 #include "model/Komposition.h"
 #include "model/NeueKomposition.h"
 #include "model/Sprachtexte.h"
+#include "platform/Portauswahl.h"
 #include "platform/SystemEinstellungen.h"
 
 namespace {
@@ -164,6 +171,7 @@ void TMainform::Ausfuehren(TBefehl befehl, int index, QAction* aktion) {
     case TBefehl::Nebeneinander: mdi_->tileSubWindows(); break;
     case TBefehl::Ueberlappend: mdi_->cascadeSubWindows(); break;
     case TBefehl::Info: ZeigeInfo(); break;
+    case TBefehl::MidiSchnittstelle: SchnittstelleClick(); break;
     case TBefehl::UebersetzungBearbeiten:
         Sprachen().Bearbeite(Formnummer::Hauptfenster, komponenten_.Liste(), this);
         break;
@@ -334,7 +342,7 @@ void TMainform::Neu1Click() {
     switch (auswahl.GetWahl()) {
     case TNeuDialog::Zuletzt: OeffneZuletzt(0); return;
     case TNeuDialog::OeffneDatei: OeffnenClick(); return;
-    case TNeuDialog::MidiSchnittstelle: return;
+    case TNeuDialog::MidiSchnittstelle: SchnittstelleClick(); return;
     case TNeuDialog::NeuePartitur: break;
     }
     const TOptionen& optionen = einstellungen_.Optionen();
@@ -485,6 +493,38 @@ void TMainform::DateiUebergeben(const QString& pfad) {
     raise();
     activateWindow();
     if (!pfad.isEmpty()) OeffneDatei(pfad);
+}
+
+// ---------------------------------------------------------------- MIDI
+
+void TMainform::StarteMidi(TMidiBackend& backend, const TMeldung& meldung) {
+    portablage_ = std::make_unique<TEinstellungsPortablage>(einstellungen_);
+    ports_ = std::make_unique<TAusgabeports>(backend, *portablage_);
+    midiEingang_ = std::make_unique<TMidiInput>(backend);
+    VerarbeiteImHauptthread(midiEingang_->Fenster());
+    for (int index = 0; index < TAusgabeports::AnzahlPorts; ++index)
+        VerarbeiteImHauptthread(ports_->Ausgang(index)->Fenster());
+    const TMeldung& melde = meldung ? meldung : meldung_;
+    GeraeteBeimStartWaehlen(*ports_, midiEingang_.get(), false,
+                            [&melde](const std::string& text) { melde(QString::fromStdString(text)); });
+}
+
+// Devices post from their own threads; their messages are handled here, on
+// the window's thread, as soon as the event loop comes round.
+void TMainform::VerarbeiteImHauptthread(TNachrichtenfenster& fenster) {
+    fenster.SetzeWecker([this, &fenster] {
+        QMetaObject::invokeMethod(this, [&fenster] { fenster.Verarbeiten(); }, Qt::QueuedConnection);
+    });
+}
+
+void TMainform::SchnittstelleClick() {
+    TSchnittstellenHooks hooks;
+    hooks.Meldung = [this](const std::string& text) { meldung_(QString::fromStdString(text)); };
+    hooks.NachrichtenVerarbeiten = [] { QCoreApplication::processEvents(); };
+    TDLGMidiSchnittstelle logik(ports_.get(), midiEingang_.get(), std::move(hooks));
+    if (!logik.Oeffnen()) return;
+    TMidiSchnittstelleDialog dialog(logik, this);
+    dialog.exec();
 }
 
 // ---------------------------------------------------------------- size, exit

@@ -20,6 +20,11 @@ class QMdiSubWindow;
 class QStackedWidget;
 class QTabBar;
 class QToolButton;
+class TAusgabeports;
+class TEinstellungsPortablage;
+class TMidiBackend;
+class TMidiInput;
+class TNachrichtenfenster;
 class TKomposition;
 class TNotenForm;
 class TSymbolbilder;
@@ -46,6 +51,13 @@ class TMainform : public QMainWindow {
     void SetzeMeldung(TMeldung meldung) { meldung_ = std::move(meldung); }
     void SetzeFrage(TFrage frage) { frage_ = std::move(frage); }
 
+    // Part of creating the window: chooses and opens the MIDI devices of
+    // backend, which must outlive the window. Says once through meldung (else
+    // the window's message) when there is no output device.
+    void StarteMidi(TMidiBackend& backend, const TMeldung& meldung = {});
+    TMidiInput* MidiEingang() const { return midiEingang_.get(); }
+    TAusgabeports* Ausgabeports() const { return ports_.get(); }
+
     // Commands.
     void Neu1Click();
     void OeffnenClick();
@@ -59,6 +71,8 @@ class TMainform : public QMainWindow {
     bool SpeichereAls(TNotenForm* form, const QString& pfad, int dateityp);
     // A file handed over by a second start: opens it and comes to the front.
     void DateiUebergeben(const QString& pfad);
+    // The MIDI interface dialog.
+    void SchnittstelleClick();
 
     // A new score window for the composition, or null (with a message) when
     // the window limit refuses it.
@@ -103,6 +117,7 @@ class TMainform : public QMainWindow {
     TNotenForm* OffenesFenster(const QString& pfad) const;
     void Melde(int textnr, const QString& zusatz = {});
     void ZeigeInfo();
+    void VerarbeiteImHauptthread(TNachrichtenfenster& fenster);
 
     TSystemEinstellungen& einstellungen_;
     const TSymbolbilder* symbole_;
@@ -115,4 +130,8 @@ class TMainform : public QMainWindow {
     QTabBar* reiter_ = nullptr;
     QStackedWidget* seiten_ = nullptr;
     QToolButton* bearbeitungBeenden_ = nullptr;
+    // The ports refer to the port store; the input belongs to this window.
+    std::unique_ptr<TEinstellungsPortablage> portablage_;
+    std::unique_ptr<TAusgabeports> ports_;
+    std::unique_ptr<TMidiInput> midiEingang_;
 };

@@ -173,7 +173,7 @@ constexpr TMenuePunkt Punkte[] = {
     {1, "Sonstige Stimmauszüge zusammenstellen"},
 
     {0, "&MIDI"},
-    {1, "Schnittstelle"},
+    {1, "Schnittstelle", "", B::MidiSchnittstelle},
     {1, "Instrumente / Kanalbelegung Gerät 1"},
     {1, "Instrumente / Kanalbelegung Gerät 2"},
     {1, "Aufnahme / Quantisierung / Metronom", "Ctrl+F10"},

@@ -33,8 +33,6 @@ TNeuDialog::TNeuDialog(bool zuletzt, QWidget* eltern) : QDialog(eltern) {
         layout->addWidget(knopf);
     }
     gruppe_->button(Zuletzt)->setEnabled(zuletzt);
-    // The MIDI interface dialog comes with the device settings window.
-    gruppe_->button(MidiSchnittstelle)->setEnabled(false);
     gruppe_->button(NeuePartitur)->setChecked(true);
     auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     komponenten_.Merke(knoepfe->button(QDialogButtonBox::Ok));

@@ -1,6 +1,7 @@
 #include "app/Programmstart.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include "model/Ausnahmen.h"
 #include "model/Sprachtexte.h"
 #include "platform/SystemEinstellungen.h"
+#include "platform/midi/SystemMidi.h"
 
 namespace {
 struct TAufruf {
@@ -76,6 +78,13 @@ bool SprachtexteBereit() {
     return false;
 }
 
+// VELMOR_SYSTEM_MIDI=0 leaves out the ALSA and JACK devices (a quiet start
+// on machines whose sequencer must not be touched).
+bool MitSystemMidi() {
+    const char* wert = std::getenv("VELMOR_SYSTEM_MIDI");
+    return wert == nullptr || std::string(wert) != "0";
+}
+
 std::unique_ptr<TKomposition> LiesPartitur(const std::string& pfad) {
     TLadeergebnis ergebnis = LadeKomposition(pfad);
     if (!ergebnis) throw ESonstigeException(ergebnis.Fehler);
@@ -122,7 +131,11 @@ int StarteVelmor(int argc, char** argv) {
     einstellungen.ZaehleProgrammstart();
     einstellungen.Registrieren();
 
+    // The devices outlive the main window, which holds their components.
+    const TSystemMidi midi = ErzeugeSystemMidi(StandardSoundfont(), true, MitSystemMidi());
     TMainform hauptfenster(einstellungen, &glyphen.Symbolbilder(), LiesPartitur);
+    hauptfenster.StarteMidi(*midi.Geraete,
+                            [&meldungen](const QString& text) { meldungen.push_back(text.toStdString()); });
     QObject::connect(&instanz, &TEinzelinstanz::DateiUebergeben, &hauptfenster, &TMainform::DateiUebergeben,
                      Qt::QueuedConnection);
     einstellungen.SetzeMeldung(
