@@ -1,20 +1,12 @@
 #include "model/NotenSystem.h"
 
+#include "model/Begrenzung.h"
+
 #include <algorithm>
 #include <limits>
 #include <utility>
 
 namespace {
-int32_t Begrenze32(int64_t wert) {
-    return static_cast<int32_t>(std::clamp<int64_t>(wert, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
-}
-
-int16_t Begrenze16(int64_t wert) {
-    return static_cast<int16_t>(std::clamp<int64_t>(wert, std::numeric_limits<int16_t>::min(),
-                                                    std::numeric_limits<int16_t>::max()));
-}
-
 void SetzeZurueck(TNotenZeile* z) {
     if (!z) return;
     z->Sichtbar = 1;

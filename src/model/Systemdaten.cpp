@@ -1,15 +1,12 @@
 #include "model/Systemdaten.h"
 
+#include "model/Begrenzung.h"
+
 #include <algorithm>
 #include <limits>
 #include <utility>
 
 namespace {
-int16_t Begrenze16(int64_t wert) {
-    return static_cast<int16_t>(std::clamp<int64_t>(wert, std::numeric_limits<int16_t>::min(),
-                                                    std::numeric_limits<int16_t>::max()));
-}
-
 // Frees a chain iteratively: each node is destroyed with an empty `next`.
 template <class T, class Nachfolger>
 void FreigebenIterativ(std::unique_ptr<T>& kopf, Nachfolger nf) {

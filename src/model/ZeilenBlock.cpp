@@ -1,5 +1,7 @@
 #include "model/ZeilenBlock.h"
 
+#include "model/Begrenzung.h"
+
 #include <algorithm>
 #include <limits>
 #include <utility>
@@ -7,16 +9,6 @@
 namespace {
 bool GueltigeSpurnummer(int spur) {
     return spur >= 1 && spur <= std::numeric_limits<int16_t>::max();
-}
-
-int32_t Begrenze32(int64_t wert) {
-    return static_cast<int32_t>(std::clamp<int64_t>(wert, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
-}
-
-int16_t Begrenze16(int64_t wert) {
-    return static_cast<int16_t>(std::clamp<int64_t>(wert, std::numeric_limits<int16_t>::min(),
-                                                    std::numeric_limits<int16_t>::max()));
 }
 
 std::unique_ptr<TNotenZeile> Zeile(const std::unique_ptr<TNotenZeile>& z) {

@@ -3,20 +3,7 @@
 
 #include <sstream>
 
-#include "cli/Cli.h"
-
-namespace {
-struct Ergebnis {
-    int status;
-    std::string aus, fehler;
-};
-
-Ergebnis Rufe(const std::vector<std::string>& argumente) {
-    std::ostringstream aus, fehler;
-    const int status = velmor::cli::Ausfuehren(argumente, aus, fehler);
-    return {status, aus.str(), fehler.str()};
-}
-} // namespace
+#include "cli/CliAufruf.h"
 
 TEST(CliNew, PrintsBarsOfEighthSlicesForTheTimeSignature) {
     struct Fall {
@@ -25,7 +12,7 @@ TEST(CliNew, PrintsBarsOfEighthSlicesForTheTimeSignature) {
         int dauer;
     };
     for (Fall f : {Fall{"3/8", 3, 5040}, Fall{"5/16", 2, 16800}, Fall{"4/4", 8, 13440}}) {
-        const Ergebnis e = Rufe({"new", "--time", f.zeit, "--bars", "2", "--json"});
+        const TCliErgebnis e = Rufe({"new", "--time", f.zeit, "--bars", "2", "--json"});
         ASSERT_EQ(e.status, 0) << e.fehler;
         const auto json = nlohmann::json::parse(e.aus);
         ASSERT_EQ(json["bars"].size(), 2u);
@@ -39,7 +26,7 @@ TEST(CliNew, PrintsBarsOfEighthSlicesForTheTimeSignature) {
 }
 
 TEST(CliNew, VoicesKeyAndTempoReachTheComposition) {
-    const Ergebnis e = Rufe({"new", "--voices", "2", "--key", "-2", "--tempo", "80", "--json"});
+    const TCliErgebnis e = Rufe({"new", "--voices", "2", "--key", "-2", "--tempo", "80", "--json"});
     ASSERT_EQ(e.status, 0) << e.fehler;
     const auto json = nlohmann::json::parse(e.aus);
     ASSERT_EQ(json["voices"].size(), 2u);
@@ -59,7 +46,7 @@ TEST(CliNew, WrongUsageIsRefusedWithStatus2) {
           {"new", "--time", "3"}, {"new", "--time", "0/4"}, {"new", "--time", "4/100"},
           {"new", "--bars", "-1"}, {"new", "--key", "8"}, {"new", "--bars"},
           {"new", "--colour", "red"}, {"new", "extra"}, {"frobnicate"}, {}}) {
-        const Ergebnis e = Rufe(falsch);
+        const TCliErgebnis e = Rufe(falsch);
         EXPECT_EQ(e.status, 2) << (falsch.empty() ? "" : falsch.back());
         EXPECT_TRUE(e.aus.empty());
         EXPECT_FALSE(e.fehler.empty());
@@ -70,7 +57,7 @@ TEST(CliNew, WrongUsageIsRefusedWithStatus2) {
 TEST(Cli, HelpAndVersion) {
     EXPECT_EQ(Rufe({"--version"}).status, 0);
     EXPECT_NE(Rufe({"--version"}).aus.find("velmor-cli"), std::string::npos);
-    const Ergebnis hilfe = Rufe({"--help"});
+    const TCliErgebnis hilfe = Rufe({"--help"});
     EXPECT_EQ(hilfe.status, 0);
     EXPECT_NE(hilfe.aus.find("new"), std::string::npos);
 }

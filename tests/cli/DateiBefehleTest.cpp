@@ -7,22 +7,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "cli/Cli.h"
+#include "cli/CliAufruf.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-struct Ergebnis {
-    int status;
-    std::string aus, fehler;
-};
-
-Ergebnis Rufe(const std::vector<std::string>& argumente) {
-    std::ostringstream aus, fehler;
-    const int status = velmor::cli::Ausfuehren(argumente, aus, fehler);
-    return {status, aus.str(), fehler.str()};
-}
-
 class DateiBefehle : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -37,10 +26,10 @@ class DateiBefehle : public ::testing::Test {
 
 TEST_F(DateiBefehle, NewWritesAFileWhoseDumpSurvivesAConversion) {
     ASSERT_EQ(Rufe({"new", "--voices", "3", "--bars", "3", "--key", "-2", "-o", Pfad("a.vlm")}).status, 0);
-    const Ergebnis erst = Rufe({"dump", Pfad("a.vlm")});
+    const TCliErgebnis erst = Rufe({"dump", Pfad("a.vlm")});
     ASSERT_EQ(erst.status, 0) << erst.fehler;
     ASSERT_EQ(Rufe({"convert", Pfad("a.vlm"), "-o", Pfad("b.vlm")}).status, 0);
-    const Ergebnis zweit = Rufe({"dump", Pfad("b.vlm")});
+    const TCliErgebnis zweit = Rufe({"dump", Pfad("b.vlm")});
     ASSERT_EQ(zweit.status, 0) << zweit.fehler;
     auto a = nlohmann::json::parse(erst.aus), b = nlohmann::json::parse(zweit.aus);
     a.erase("file");
@@ -60,7 +49,7 @@ TEST_F(DateiBefehle, DamagedAndMissingFilesGiveOneLineAndStatus1) {
     std::ofstream(Pfad("kurz.vlm"), std::ios::binary) << gut.substr(0, gut.size() - 40);
     std::ofstream(Pfad("text.vlm"), std::ios::binary) << "hello, this is no score";
     for (const std::string& datei : {Pfad("kurz.vlm"), Pfad("text.vlm"), Pfad("fehlt.vlm")}) {
-        const Ergebnis e = Rufe({"dump", datei});
+        const TCliErgebnis e = Rufe({"dump", datei});
         EXPECT_EQ(e.status, 1) << datei;
         EXPECT_TRUE(e.aus.empty());
         EXPECT_EQ(e.fehler.find('\n'), e.fehler.size() - 1) << e.fehler;
