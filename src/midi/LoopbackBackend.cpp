@@ -4,6 +4,7 @@
 #include "midi/LangeAusgabe.h"
 #include "midi/MidiErgebnis.h"
 #include "midi/MidiHeader.h"
+#include "midi/MyMidiEvent.h"
 
 namespace {
 bool Gueltig(int id, std::size_t anzahl) {
@@ -20,8 +21,8 @@ class TLoopbackAusgang : public TMidiAusgangsverbindung {
         if (auto fehler = backend_.Stoerung(TLoopbackStoerung::Senden, id_)) return fehler;
         const auto status = static_cast<uint8_t>(nachricht);
         std::vector<uint8_t> bytes{status};
-        if (LaengeKurz(status) > 1) bytes.push_back(static_cast<uint8_t>(nachricht >> 8));
-        if (LaengeKurz(status) > 2) bytes.push_back(static_cast<uint8_t>(nachricht >> 16));
+        if (LaengeKurznachricht(status) > 1) bytes.push_back(static_cast<uint8_t>(nachricht >> 8));
+        if (LaengeKurznachricht(status) > 2) bytes.push_back(static_cast<uint8_t>(nachricht >> 16));
         backend_.Ausgeben(id_, std::move(bytes));
         return Midiergebnis::KeinFehler;
     }
@@ -43,16 +44,6 @@ class TLoopbackAusgang : public TMidiAusgangsverbindung {
     }
 
   private:
-    // Data bytes that belong to a status byte (running status is not used).
-    static int LaengeKurz(uint8_t status) {
-        switch (status & 0xF0) {
-        case 0xC0:
-        case 0xD0: return 2;
-        case 0xF0: return status == 0xF2 ? 3 : (status == 0xF1 || status == 0xF3) ? 2 : 1;
-        default: return 3;
-        }
-    }
-
     TLoopbackBackend& backend_;
     int id_;
     TNachrichtenfenster* fenster_;

@@ -19,3 +19,12 @@ TMyMidiEvent TMyMidiEvent::Sysex(const uint8_t* bytes, uint16_t anzahl) {
 }
 
 uint32_t TMyMidiEvent::Kurznachricht() const { return PackeKurznachricht(status, data1, data2); }
+
+int LaengeKurznachricht(uint8_t status) {
+    switch (status & 0xF0) {
+    case 0xC0:
+    case 0xD0: return 2;
+    case 0xF0: return status == 0xF2 ? 3 : (status == 0xF1 || status == 0xF3) ? 2 : 1;
+    default: return 3;
+    }
+}

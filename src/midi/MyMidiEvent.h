@@ -28,3 +28,7 @@ class TMyMidiEvent {
 };
 
 uint32_t PackeKurznachricht(uint8_t status, uint8_t data1, uint8_t data2);
+
+// Bytes of a short message with this status byte, the status included
+// (running status is not used).
+int LaengeKurznachricht(uint8_t status);

@@ -1,33 +1,36 @@
 // Grid and beat tests on slices.
 #include <cstdlib>
+#include <optional>
 
 #include "model/Ausnahmen.h"
 #include "model/Navigation.h"
 
 namespace {
-// The bar start of s (searched as GetTaktanfang does) and the offset of s in
-// its bar; false when no bar start is found.
-bool Taktlage(const T_PS* s, const T_PS*& anfang, int64_t& versatz) {
-    anfang = GetTaktanfang(s);
-    if (!anfang) return false;
-    versatz = GetZeitImTakt(s);
-    return true;
-}
+// Where s lies for voice v: the bar information whose time signature counts
+// for the voice at this bar, and the offset of s in the bar converted into
+// that time signature. `genau` tells whether the conversion is exact (an
+// inexact offset lies on no beat of the voice).
+struct TStimmlage {
+    const TTaktInfo* bezug = nullptr;
+    int32_t position = 0;
+    bool genau = true;
+};
 
-// The bar information whose time signature counts for voice v at this bar,
-// and the offset converted into that time signature. `genau` tells whether
-// the conversion is exact (an inexact offset lies on no beat of the voice).
-const TTaktInfo& Bezug(const TTaktInfo& takt, int v, int64_t versatz, int32_t& position,
-                       bool& genau) {
-    genau = true;
-    position = static_cast<int32_t>(versatz);
-    if (v < 1 || v > Stimmzahl || !takt.Gegentaktart[static_cast<size_t>(v)]) return takt;
+// None when no bar start is found before s (searched as GetTaktanfang does).
+std::optional<TStimmlage> Stimmlage(const T_PS* s, int v) {
+    const T_PS* anfang = GetTaktanfang(s);
+    if (!anfang) return std::nullopt;
+    const int64_t versatz = GetZeitImTakt(s);
+    const TTaktInfo& takt = *anfang->TaktInfo;
+    TStimmlage lage{&takt, static_cast<int32_t>(versatz), true};
+    if (v < 1 || v > Stimmzahl || !takt.Gegentaktart[static_cast<size_t>(v)]) return lage;
     int p = 1, q = 1;
     takt.GetTaktumrechnung(v, p, q);
     const int64_t gestreckt = versatz * p;
-    genau = gestreckt % q == 0;
-    position = static_cast<int32_t>(gestreckt / q);
-    return *takt.Gegentaktart[static_cast<size_t>(v)];
+    lage.genau = gestreckt % q == 0;
+    lage.position = static_cast<int32_t>(gestreckt / q);
+    lage.bezug = takt.Gegentaktart[static_cast<size_t>(v)].get();
+    return lage;
 }
 
 bool OhneGruppen(const Taktart& t) {
@@ -64,12 +67,11 @@ T_PS* VorigerAufGitter(const T_PS* s, int32_t g) {
 
 TSchlaggruppe GetAktuelleGruppe(const T_PS* s, int v) {
     if (!s) return {};
-    const T_PS* anfang = nullptr;
-    int64_t versatz = 0;
-    if (!Taktlage(s, anfang, versatz)) throw EMetasatzException("Keine Taktinformation");
+    const auto lage = Stimmlage(s, v);
+    if (!lage) throw EMetasatzException("Keine Taktinformation");
+    const TTaktInfo& bezug = *lage->bezug;
     TSchlaggruppe gruppe;
-    bool genau = true;
-    const TTaktInfo& bezug = Bezug(*anfang->TaktInfo, v, versatz, gruppe.Position, genau);
+    gruppe.Position = lage->position;
     bezug.GetAktuelleGruppe(gruppe.Position, gruppe.Anfang, gruppe.Laenge);
     gruppe.Schlagwert = bezug.GetTaktart().Schlagwert();
     gruppe.Schlaege = gruppe.Schlagwert > 0 ? gruppe.Laenge / gruppe.Schlagwert : 0;
@@ -83,30 +85,22 @@ void GetAktuelleGruppe(const T_PS* s, int v, int32_t& schlaege, int32_t& schlagw
 }
 
 bool Gruppenbeginn(const T_PS* s, int v) {
-    const T_PS* anfang = nullptr;
-    int64_t versatz = 0;
-    if (!Taktlage(s, anfang, versatz)) return false;
-    int32_t position = 0;
-    bool genau = true;
-    const TTaktInfo& bezug = Bezug(*anfang->TaktInfo, v, versatz, position, genau);
-    return genau && bezug.Gruppenbeginn(position);
+    const auto lage = Stimmlage(s, v);
+    return lage && lage->genau && lage->bezug->Gruppenbeginn(lage->position);
 }
 
 // The test reads the bar's beat groups. A bar without beat groups has one
-// group per beat (TTaktInfo), under which the group clause could never accept a value longer than a
-// beat. For such bars a g that is a multiple of the beat value is therefore
+// group per beat (TTaktInfo), under which the group clause could never accept
+// a value longer than a beat. For such bars a g that is a multiple of the beat value is therefore
 // tested as a plain multiple of g; for an ungrouped 4/4 bar this answers as
 // one group of four beats would, for every such g.
 bool AufRaster(const T_PS* s, int32_t g, int v) {
     if (!s || g <= 0) return false;
     try {
-        const T_PS* anfang = nullptr;
-        int64_t versatz = 0;
-        if (!Taktlage(s, anfang, versatz)) return false;
-        int32_t position = 0;
-        bool genau = true;
-        const TTaktInfo& bezug = Bezug(*anfang->TaktInfo, v, versatz, position, genau);
-        if (!genau) return false;
+        const auto lage = Stimmlage(s, v);
+        if (!lage || !lage->genau) return false;
+        const TTaktInfo& bezug = *lage->bezug;
+        const int32_t position = lage->position;
         const int32_t schlagwert = bezug.GetTaktart().Schlagwert();
         if (schlagwert >= Ticks::Achtel && (g == 210 || g == 420 || g == 840 || g == 1680))
             return position % g == 0;

@@ -9,6 +9,7 @@
 #include "midi/LangeAusgabe.h"
 #include "midi/MidiErgebnis.h"
 #include "midi/MidiHeader.h"
+#include "midi/MyMidiEvent.h"
 
 namespace {
 constexpr const char* Ausgangsportname = "Ausgang";
@@ -69,7 +70,7 @@ class TRtMidiAusgang : public TMidiAusgangsverbindung {
         const auto status = static_cast<uint8_t>(nachricht);
         if (status < 0x80) return Midiergebnis::UngueltigerParameter;
         std::vector<unsigned char> bytes{status};
-        for (int i = 1; i < LaengeKurz(status); ++i)
+        for (int i = 1; i < LaengeKurznachricht(status); ++i)
             bytes.push_back(static_cast<unsigned char>(nachricht >> (8 * i)) & 0x7F);
         if (auto fehler = Senden(bytes)) return fehler;
         noten_.Verfolge(nachricht);
@@ -107,14 +108,6 @@ class TRtMidiAusgang : public TMidiAusgangsverbindung {
     }
 
   private:
-    static int LaengeKurz(uint8_t status) {
-        switch (status & 0xF0) {
-        case 0xC0:
-        case 0xD0: return 2;
-        case 0xF0: return status == 0xF2 ? 3 : (status == 0xF1 || status == 0xF3) ? 2 : 1;
-        default: return 3;
-        }
-    }
     uint16_t Senden(const std::vector<unsigned char>& bytes) {
         if (bytes.empty()) return Midiergebnis::KeinFehler;
         try {
