@@ -1,11 +1,12 @@
-// Putting a range snapshot back. The live slices of the range are brought
-// to the copy's slice boundaries: a slice the copy has no boundary for (one
-// the edit split off or added) is removed, a boundary the edit removed gets
-// a new slice, and every slice takes the copy's content. Slices at the same
-// place keep their identity, so that cursors, marks and older snapshots
-// pointing at them stay valid.
-#include <set>
-#include <utility>
+// Putting a range snapshot back. Every copied slice returns to the live
+// slice it was copied from when that slice is still in the range (in the
+// copy's order); a slice the edit added or split off is removed, and a slice
+// the edit removed comes back as a new one. Slices keep their identity where
+// they can, so that cursors, marks and older snapshots pointing at them stay
+// valid, and the range ends up with the copy's slices and content exactly.
+#include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "files/KompositionNachLesen.h"
@@ -16,31 +17,6 @@
 #include "model/Komposition.h"
 
 namespace {
-struct TStelle {
-    int64_t Abstand; // ticks from the range start
-    T_PS* Slice;
-};
-
-std::vector<TStelle> Stellen(T_PS* anfang, const T_PS* danach) {
-    std::vector<TStelle> stellen;
-    int64_t abstand = 0;
-    for (T_PS* s = anfang; s && s != danach; s = s->Nachfolger()) {
-        stellen.push_back({abstand, s});
-        abstand += s->Dauer;
-    }
-    return stellen;
-}
-
-std::set<int64_t> Grenzen(const T_PS* kopie) {
-    std::set<int64_t> grenzen;
-    int64_t abstand = 0;
-    for (const T_PS* s = kopie; s; s = s->Nachfolger()) {
-        grenzen.insert(abstand);
-        abstand += s->Dauer;
-    }
-    return grenzen;
-}
-
 void PruefeBereich(const TKomposition& k, const TSicherung& sicherung) {
     T_PS* anfang = sicherung.GetBereichsanfang();
     T_PS* danach = sicherung.GetBereichsende();
@@ -49,16 +25,34 @@ void PruefeBereich(const TKomposition& k, const TSicherung& sicherung) {
     if (!gueltig) throw EMetasatzException("Rückgängig: der gesicherte Bereich ist nicht mehr in der Partitur");
 }
 
-bool LiegtIn(const std::vector<TStelle>& stellen, const T_PS* s) {
-    for (const TStelle& stelle : stellen)
-        if (stelle.Slice == s) return true;
-    return false;
+std::vector<T_PS*> Bereichsslices(T_PS* anfang, const T_PS* danach) {
+    std::vector<T_PS*> slices;
+    for (T_PS* s = anfang; s && s != danach; s = s->Nachfolger()) slices.push_back(s);
+    return slices;
+}
+
+// For each copied slice the live slice that takes its content back, or none
+// (a new one). Matches keep the chain's order; the range start always
+// matches the copy's first slice.
+std::vector<T_PS*> Zuordnung(const std::vector<T_PS*>& live, const std::vector<const T_PS*>& herkunft) {
+    std::unordered_map<const T_PS*, size_t> stelle;
+    for (size_t i = 0; i < live.size(); ++i) stelle.emplace(live[i], i);
+    std::vector<T_PS*> ziele(herkunft.size(), nullptr);
+    size_t naechste = 0;
+    for (size_t i = 0; i < herkunft.size(); ++i) {
+        const auto gefunden = i == 0 ? stelle.find(live.front()) : stelle.find(herkunft[i]);
+        if (gefunden == stelle.end() || gefunden->second < naechste) continue;
+        ziele[i] = live[gefunden->second];
+        naechste = gefunden->second + 1;
+    }
+    return ziele;
 }
 
 // Cursor and mark let go of the slices that may be removed.
-void RaeumeBereich(TKomposition& k, const std::vector<TStelle>& stellen) {
-    if (LiegtIn(stellen, k.GetCursorPlatz())) k.SetAktPlatz(stellen.front().Slice);
-    if (LiegtIn(stellen, k.Markierung)) k.SetMarkierung(nullptr, -1);
+void RaeumeBereich(TKomposition& k, const std::vector<T_PS*>& live) {
+    auto liegtIn = [&](const T_PS* s) { return std::find(live.begin(), live.end(), s) != live.end(); };
+    if (liegtIn(k.GetCursorPlatz())) k.SetAktPlatz(live.front());
+    if (liegtIn(k.Markierung)) k.SetMarkierung(nullptr, -1);
 }
 
 void EntferneNachfolger(T_PS& vorher) {
@@ -68,49 +62,36 @@ void EntferneNachfolger(T_PS& vorher) {
     vorher.HaengeAn(std::move(rest));
 }
 
-// Removes the slices without a boundary in the copy and answers the others.
-std::vector<TStelle> EntferneUeberzaehlige(const std::vector<TStelle>& stellen, const std::set<int64_t>& grenzen) {
-    std::vector<TStelle> bleiben;
-    for (const TStelle& stelle : stellen) {
-        if (stelle.Abstand != 0 && !grenzen.count(stelle.Abstand) && stelle.Slice->Sperre > 0)
-            throw EMetasatzException("DS");
-    }
-    for (const TStelle& stelle : stellen) {
-        if (stelle.Abstand == 0 || grenzen.count(stelle.Abstand)) {
-            bleiben.push_back(stelle);
-        } else {
-            EntferneNachfolger(*bleiben.back().Slice);
-        }
-    }
-    return bleiben;
+// Removes the live slices no copied slice returns to; refused ("DS") before
+// anything changes when one of them is in use.
+void EntferneUeberzaehlige(const std::vector<T_PS*>& live, const std::vector<T_PS*>& ziele) {
+    const std::unordered_set<const T_PS*> bleiben(ziele.begin(), ziele.end());
+    std::vector<T_PS*> weg;
+    for (T_PS* s : live)
+        if (!bleiben.count(s)) weg.push_back(s);
+    for (const T_PS* s : weg)
+        if (s->Sperre > 0) throw EMetasatzException("DS");
+    for (T_PS* s : weg) EntferneNachfolger(*s->Vorgaenger());
 }
 
-// Every slice of the copy in turn gives its content to the live slice at
-// its place, or to a new slice linked in there.
-void UebertrageKopie(T_PS& kopie, const std::vector<TStelle>& bleiben) {
-    size_t naechste = 0;
-    int64_t abstand = 0;
+void UebertrageKopie(T_PS& kopie, const std::vector<T_PS*>& ziele) {
     T_PS* vorher = nullptr;
-    for (T_PS* quelle = &kopie; quelle; quelle = quelle->Nachfolger()) {
-        const int64_t dauer = quelle->Dauer;
-        T_PS* ziel = nullptr;
-        if (naechste < bleiben.size() && bleiben[naechste].Abstand == abstand) {
-            ziel = bleiben[naechste++].Slice;
-        } else {
+    size_t i = 0;
+    for (T_PS* quelle = &kopie; quelle; quelle = quelle->Nachfolger(), ++i) {
+        T_PS* ziel = i < ziele.size() ? ziele[i] : nullptr;
+        if (!ziel) {
             vorher->HaengeAn(std::make_unique<T_PS>());
             ziel = vorher->Nachfolger();
         }
         UebernimmInhalt(*ziel, *quelle);
         vorher = ziel;
-        abstand += dauer;
     }
 }
 
 T_PS* SliceBeiAbstand(T_PS* anfang, int64_t gesucht) {
     int64_t abstand = 0;
-    for (T_PS* s = anfang; s; s = s->Nachfolger()) {
+    for (T_PS* s = anfang; s && abstand <= gesucht; s = s->Nachfolger()) {
         if (abstand == gesucht) return s;
-        if (abstand > gesucht) break;
         abstand += s->Dauer;
     }
     return anfang;
@@ -126,12 +107,13 @@ T_PS* SetzeBereichZurueck(TKomposition& k, TSicherung& sicherung) {
     sicherung.GibFrei();
     PruefeBereich(k, sicherung);
     T_PS* anfang = sicherung.GetBereichsanfang();
-    const std::vector<TStelle> stellen = Stellen(anfang, sicherung.GetBereichsende());
-    RaeumeBereich(k, stellen);
-    const std::vector<TStelle> bleiben = EntferneUeberzaehlige(stellen, Grenzen(sicherung.GetStartS()));
+    const std::vector<T_PS*> live = Bereichsslices(anfang, sicherung.GetBereichsende());
+    RaeumeBereich(k, live);
+    const std::vector<T_PS*> ziele = Zuordnung(live, sicherung.GetHerkunft());
+    EntferneUeberzaehlige(live, ziele);
 
     std::unique_ptr<T_PS> kopie = sicherung.NimmSlices();
-    UebertrageKopie(*kopie, bleiben);
+    UebertrageKopie(*kopie, ziele);
     FreigebenIterativ(std::move(kopie));
 
     VerknuepfeTakte(k.GetErsterPlatz());

@@ -35,6 +35,8 @@ void TSicherung::LegeAb(T_PS* von, T_PS* bis, int art, int anzSpuren, T_PS* curs
         return;
     }
     TAblage::LegeAb(anfang, ende, art, anzSpuren);
+    herkunft_.clear();
+    for (const T_PS* s = anfang; s; s = s == ende ? nullptr : s->Nachfolger()) herkunft_.push_back(s);
     cursorabstand_ = AbstandInKette(anfang, cursor);
     if (cursorabstand_ >= 0 && AbstandInKette(cursor, ende) < 0) cursorabstand_ = -1;
     Halte(Anfang, anfang);
@@ -46,5 +48,6 @@ void TSicherung::LegeModusAb(int32_t wert, T_PS* cursor) {
     GibFrei();
     LegeModeAb(wert);
     rand_ = {};
+    herkunft_.clear();
     Halte(Cursor, cursor);
 }

@@ -6,6 +6,7 @@
 // released when the snapshot is freed.
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "files/Ablage.h"
 
@@ -30,6 +31,9 @@ class TSicherung : public TAblage {
     // lay outside the range.
     int64_t GetCursorabstand() const { return cursorabstand_; }
     TKomposition& GetKomposition() const { return komposition_; }
+    // The live slices the copy was taken from, in order; only compared,
+    // never followed, since the edit may have freed them.
+    const std::vector<const T_PS*>& GetHerkunft() const { return herkunft_; }
 
     // Releases the locks now (the snapshot is being used up).
     void GibFrei();
@@ -42,4 +46,5 @@ class TSicherung : public TAblage {
     std::array<T_PS*, 3> rand_{};
     std::array<bool, 3> gesperrt_{};
     int64_t cursorabstand_ = -1;
+    std::vector<const T_PS*> herkunft_;
 };
