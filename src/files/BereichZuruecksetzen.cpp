@@ -37,10 +37,11 @@ std::vector<T_PS*> Bereichsslices(T_PS* anfang, const T_PS* danach) {
 std::vector<T_PS*> Zuordnung(const std::vector<T_PS*>& live, const std::vector<const T_PS*>& herkunft) {
     std::unordered_map<const T_PS*, size_t> stelle;
     for (size_t i = 0; i < live.size(); ++i) stelle.emplace(live[i], i);
-    std::vector<T_PS*> ziele(herkunft.size(), nullptr);
-    size_t naechste = 0;
-    for (size_t i = 0; i < herkunft.size(); ++i) {
-        const auto gefunden = i == 0 ? stelle.find(live.front()) : stelle.find(herkunft[i]);
+    std::vector<T_PS*> ziele(std::max<size_t>(herkunft.size(), 1), nullptr);
+    ziele.front() = live.front();
+    size_t naechste = 1;
+    for (size_t i = 1; i < herkunft.size(); ++i) {
+        const auto gefunden = stelle.find(herkunft[i]);
         if (gefunden == stelle.end() || gefunden->second < naechste) continue;
         ziele[i] = live[gefunden->second];
         naechste = gefunden->second + 1;

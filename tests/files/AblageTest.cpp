@@ -13,18 +13,6 @@
 #include "model/Navigation.h"
 
 namespace {
-T_PS* Takt(TKomposition& k, int nr) {
-    T_PS* s = k.GetErsterPlatz();
-    for (int gefunden = 1; s; s = s->Nachfolger())
-        if (s->IstTaktanfang() && gefunden++ == nr) return s;
-    return nullptr;
-}
-
-T_PS* Nach(T_PS* s, int n) {
-    for (int i = 0; i < n && s; ++i) s = s->Nachfolger();
-    return s;
-}
-
 // Voice 1: a chord tied across the first bar line into a chord, then a
 // dotted quarter split into a sixteenth grid; voice 2: a whole note.
 std::unique_ptr<TKomposition> MitAkkordenUndBoegen() {
@@ -40,11 +28,6 @@ std::unique_ptr<TKomposition> MitAkkordenUndBoegen() {
     SetzeNote(Nach(Takt(*k, 2), 2), 1, 67, Ticks::Viertel + Ticks::Achtel);
     SetzeNote(Takt(*k, 2), 2, 48, Ticks::Ganze);
     return k;
-}
-
-void ErwarteKonsistent(const TKomposition& k) {
-    const auto fehler = PruefeKonsistenz(k);
-    EXPECT_FALSE(fehler) << *fehler;
 }
 
 bool LiegtIn(const T_PS* kopf, const TNote* note) {
@@ -99,9 +82,10 @@ TEST(Ablage, KopieVonAkkordenUndBoegenUeberDenTaktstrichIstEigenstaendigUndKonsi
     EXPECT_FALSE(ablage.isSegmentRandsegmentInAblage(ablage.GetStartS()->Nachfolger()));
     EXPECT_FALSE(ablage.isSegmentRandsegmentInAblage(Takt(*k, 1)));
     for (const T_PS* s = ablage.GetStartS(); s; s = s->Nachfolger())
-        for (int v = 1; v <= 2; ++v)
-            if (const TNotenPlatz* p = s->GetPlatz(v); p && !p->IstNote())
-                EXPECT_TRUE(LiegtIn(ablage.GetStartS(), p->GetNotenVerweis()));
+        for (int v = 1; v <= 2; ++v) {
+            const TNotenPlatz* p = s->GetPlatz(v);
+            if (p && !p->IstNote()) EXPECT_TRUE(LiegtIn(ablage.GetStartS(), p->GetNotenVerweis()));
+        }
 
     // Through the file form and into a score of its own.
     TAblage gelesen;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "files/Partiturdatei.h"
+#include "model/Konsistenz.h"
 #include "model/NeueKomposition.h"
 #include "model/Note.h"
 
@@ -53,6 +54,25 @@ inline TNote* SetzeNote(T_PS* s, int stimme, int tonhoehe, int32_t wert) {
         rest -= t->Dauer;
     }
     return roh;
+}
+
+// The first slice of bar `nr` (counted from 1), or none.
+inline T_PS* Takt(TKomposition& k, int nr) {
+    T_PS* s = k.GetErsterPlatz();
+    for (int gefunden = 1; s; s = s->Nachfolger())
+        if (s->IstTaktanfang() && gefunden++ == nr) return s;
+    return nullptr;
+}
+
+// The slice n places after s.
+inline T_PS* Nach(T_PS* s, int n) {
+    for (int i = 0; i < n && s; ++i) s = s->Nachfolger();
+    return s;
+}
+
+inline void ErwarteKonsistent(const TKomposition& k) {
+    const auto fehler = PruefeKonsistenz(k);
+    EXPECT_FALSE(fehler) << *fehler;
 }
 
 inline bool Enthaelt(const std::string& heuhaufen, const std::string& nadel) {

@@ -15,18 +15,6 @@
 #include "model/SymbolEinfuegen.h"
 
 namespace {
-T_PS* Takt(TKomposition& k, int nr) {
-    T_PS* s = k.GetErsterPlatz();
-    for (int gefunden = 1; s; s = s->Nachfolger())
-        if (s->IstTaktanfang() && gefunden++ == nr) return s;
-    return nullptr;
-}
-
-T_PS* Nach(T_PS* s, int n) {
-    for (int i = 0; i < n && s; ++i) s = s->Nachfolger();
-    return s;
-}
-
 // Where two score files first differ, for a readable failure.
 std::string Abweichung(const std::string& a, const std::string& b) {
     size_t i = 0;
@@ -34,11 +22,6 @@ std::string Abweichung(const std::string& a, const std::string& b) {
     if (i == a.size() && i == b.size()) return "gleich";
     auto stueck = [&](const std::string& s) { return s.substr(i > 8 ? i - 8 : 0, 24); };
     return "ab Byte " + std::to_string(i) + ": [" + stueck(a) + "] statt [" + stueck(b) + "]";
-}
-
-void ErwarteKonsistent(const TKomposition& k) {
-    const auto fehler = PruefeKonsistenz(k);
-    EXPECT_FALSE(fehler) << *fehler;
 }
 
 // A two-voice score of four bars with a chord tied across the first bar
