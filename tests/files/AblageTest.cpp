@@ -84,7 +84,9 @@ TEST(Ablage, KopieVonAkkordenUndBoegenUeberDenTaktstrichIstEigenstaendigUndKonsi
     for (const T_PS* s = ablage.GetStartS(); s; s = s->Nachfolger())
         for (int v = 1; v <= 2; ++v) {
             const TNotenPlatz* p = s->GetPlatz(v);
-            if (p && !p->IstNote()) EXPECT_TRUE(LiegtIn(ablage.GetStartS(), p->GetNotenVerweis()));
+            if (p && !p->IstNote()) {
+                EXPECT_TRUE(LiegtIn(ablage.GetStartS(), p->GetNotenVerweis()));
+            }
         }
 
     // Through the file form and into a score of its own.
