@@ -4,7 +4,9 @@
 #include "files/Slicelauf.h"
 #include "model/SymbolListenOperationen.h"
 
-TAblage::~TAblage() { FreigebenIterativ(std::move(kette_)); }
+TAblage::~TAblage() {
+    FreigebenIterativ(std::move(kette_));
+}
 
 T_PS* TAblage::LegeAb(const T_PS* erster, const T_PS* letzter, int art, int anzSpuren) {
     Loesche();
@@ -21,7 +23,8 @@ void TAblage::SetzeSlices(std::unique_ptr<T_PS> kopf) {
     VerknuepfeFragmente(kette_.get());
     StartS = kette_.get();
     EndS = StartS;
-    while (EndS && EndS->Nachfolger()) EndS = EndS->Nachfolger();
+    while (EndS && EndS->Nachfolger())
+        EndS = EndS->Nachfolger();
     taktzahl_ = AnzTaktanfaengeIn(StartS) + 2;
 }
 
@@ -72,7 +75,9 @@ int TAblage::GetErsteSpur(const TStimmInfo** info) {
     return LeseSpur(info);
 }
 
-int TAblage::GetNaechsteSpur(const TStimmInfo** info) { return LeseSpur(info); }
+int TAblage::GetNaechsteSpur(const TStimmInfo** info) {
+    return LeseSpur(info);
+}
 
 TAblage& GetAblage() {
     static TAblage ablage;

@@ -47,7 +47,9 @@ class TAblage {
     int GetAnzSpuren() const { return static_cast<int>(spuren_.size()); }
 
     // Whether s is the copy's first or last slice.
-    bool isSegmentRandsegmentInAblage(const T_PS* s) const { return s && (s == StartS || s == EndS); }
+    bool isSegmentRandsegmentInAblage(const T_PS* s) const {
+        return s && (s == StartS || s == EndS);
+    }
 
     T_PS* GetStartS() const { return StartS; }
     T_PS* GetEndS() const { return EndS; }

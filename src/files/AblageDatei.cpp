@@ -12,11 +12,13 @@ constexpr uint8_t KennungSpur = 'n';
 constexpr uint8_t KennungSlices = 'S';
 constexpr uint8_t KennungStimme = 'I';
 
-bool IstSpurnummer(int n) { return n >= 1 && n <= TAblage::MaxSpuren; }
+bool IstSpurnummer(int n) {
+    return n >= 1 && n <= TAblage::MaxSpuren;
+}
 
 // What the reader has collected, before it replaces the content.
 struct TGeleseneSpuren {
-    std::array<int, TAblage::MaxSpuren + 1> Spur{};                        // [1..4], 0: none
+    std::array<int, TAblage::MaxSpuren + 1> Spur{};                       // [1..4], 0: none
     std::array<std::unique_ptr<TStimmInfo>, TAblage::MaxSpuren + 1> Info; // [1..4]
     int LetzterIndex = 0;
     int AnzInfos = 0;
@@ -64,10 +66,17 @@ void TAblage::Load(std::span<const uint8_t> daten) {
     TPartiturLeser l(daten);
     while (!l.Ein.Ende()) {
         switch (l.Ein.Byte()) {
-        case KennungStimme: gelesen.LiesInfo(l); break;
-        case KennungSlices: neu.SetzeSlices(LiesSliceKette(l)); break;
-        case KennungSpur: gelesen.LiesSpur(l.Ein); break;
-        default: break;
+        case KennungStimme:
+            gelesen.LiesInfo(l);
+            break;
+        case KennungSlices:
+            neu.SetzeSlices(LiesSliceKette(l));
+            break;
+        case KennungSpur:
+            gelesen.LiesSpur(l.Ein);
+            break;
+        default:
+            break;
         }
     }
     for (int index = 1; index <= gelesen.LetzterIndex; ++index) {
@@ -101,6 +110,7 @@ void TAblage::SaveDatei(const std::filesystem::path& pfad) const {
 void TAblage::LoadDatei(const std::filesystem::path& pfad) {
     std::ifstream datei(pfad, std::ios::binary);
     if (!datei) throw EBriskoFormatException("Ablage nicht lesbar: " + pfad.string());
-    const std::vector<uint8_t> daten((std::istreambuf_iterator<char>(datei)), std::istreambuf_iterator<char>());
+    const std::vector<uint8_t> daten((std::istreambuf_iterator<char>(datei)),
+                                     std::istreambuf_iterator<char>());
     Load(daten);
 }

@@ -22,21 +22,26 @@ void PruefeBereich(const TKomposition& k, const TSicherung& sicherung) {
     T_PS* danach = sicherung.GetBereichsende();
     const bool gueltig = LiegtInKette(k.GetErsterPlatz(), anfang) && anfang->IstTaktanfang() &&
                          (!danach || AbstandInKette(anfang, danach) > 0);
-    if (!gueltig) throw EMetasatzException("Rückgängig: der gesicherte Bereich ist nicht mehr in der Partitur");
+    if (!gueltig)
+        throw EMetasatzException(
+            "Rückgängig: der gesicherte Bereich ist nicht mehr in der Partitur");
 }
 
 std::vector<T_PS*> Bereichsslices(T_PS* anfang, const T_PS* danach) {
     std::vector<T_PS*> slices;
-    for (T_PS* s = anfang; s && s != danach; s = s->Nachfolger()) slices.push_back(s);
+    for (T_PS* s = anfang; s && s != danach; s = s->Nachfolger())
+        slices.push_back(s);
     return slices;
 }
 
 // For each copied slice the live slice that takes its content back, or none
 // (a new one). Matches keep the chain's order; the range start always
 // matches the copy's first slice.
-std::vector<T_PS*> Zuordnung(const std::vector<T_PS*>& live, const std::vector<const T_PS*>& herkunft) {
+std::vector<T_PS*> Zuordnung(const std::vector<T_PS*>& live,
+                             const std::vector<const T_PS*>& herkunft) {
     std::unordered_map<const T_PS*, size_t> stelle;
-    for (size_t i = 0; i < live.size(); ++i) stelle.emplace(live[i], i);
+    for (size_t i = 0; i < live.size(); ++i)
+        stelle.emplace(live[i], i);
     std::vector<T_PS*> ziele(std::max<size_t>(herkunft.size(), 1), nullptr);
     ziele.front() = live.front();
     size_t naechste = 1;
@@ -51,7 +56,9 @@ std::vector<T_PS*> Zuordnung(const std::vector<T_PS*>& live, const std::vector<c
 
 // Cursor and mark let go of the slices that may be removed.
 void RaeumeBereich(TKomposition& k, const std::vector<T_PS*>& live) {
-    auto liegtIn = [&](const T_PS* s) { return std::find(live.begin(), live.end(), s) != live.end(); };
+    auto liegtIn = [&](const T_PS* s) {
+        return std::find(live.begin(), live.end(), s) != live.end();
+    };
     if (liegtIn(k.GetCursorPlatz())) k.SetAktPlatz(live.front());
     if (liegtIn(k.Markierung)) k.SetMarkierung(nullptr, -1);
 }
@@ -72,7 +79,8 @@ void EntferneUeberzaehlige(const std::vector<T_PS*>& live, const std::vector<T_P
         if (!bleiben.count(s)) weg.push_back(s);
     for (const T_PS* s : weg)
         if (s->Sperre > 0) throw EMetasatzException("DS");
-    for (T_PS* s : weg) EntferneNachfolger(*s->Vorgaenger());
+    for (T_PS* s : weg)
+        EntferneNachfolger(*s->Vorgaenger());
 }
 
 void UebertrageKopie(T_PS& kopie, const std::vector<T_PS*>& ziele) {
@@ -121,7 +129,9 @@ T_PS* SetzeBereichZurueck(TKomposition& k, TSicherung& sicherung) {
     VerknuepfeFragmente(k.GetErsterPlatz());
     k.TeilindexAktualisieren();
     const int64_t cursor = sicherung.GetCursorabstand();
-    if (cursor >= 0) SetzeCursor(k, SliceBeiAbstand(anfang, cursor));
-    else if (LiegtInKette(k.GetErsterPlatz(), sicherung.GetCursor())) SetzeCursor(k, sicherung.GetCursor());
+    if (cursor >= 0)
+        SetzeCursor(k, SliceBeiAbstand(anfang, cursor));
+    else if (LiegtInKette(k.GetErsterPlatz(), sicherung.GetCursor()))
+        SetzeCursor(k, sicherung.GetCursor());
     return anfang;
 }

@@ -7,21 +7,25 @@
 #include "model/Ausnahmen.h"
 #include "model/Komposition.h"
 
-std::string Snapshotname(int nummer) { return "UD" + std::to_string(nummer) + ".vb"; }
+std::string Snapshotname(int nummer) {
+    return "UD" + std::to_string(nummer) + ".vb";
+}
 
 std::string OhneVerzeichnis(const std::string& pfad) {
     return std::filesystem::path(pfad).filename().string();
 }
 
-void TFileStack::PutFile(const std::string& aktion, const std::string& dateiname, std::string& snapshotname,
-                         const TKomposition& komposition) {
+void TFileStack::PutFile(const std::string& aktion, const std::string& dateiname,
+                         std::string& snapshotname, const TKomposition& komposition) {
     // A full ring forgets its oldest snapshot, so that every depth level
     // keeps describing the file it stands for.
-    if (tiefe_ == Ringgroesse) std::rotate(eintraege_.begin() + 1, eintraege_.begin() + 2, eintraege_.end());
+    if (tiefe_ == Ringgroesse)
+        std::rotate(eintraege_.begin() + 1, eintraege_.begin() + 2, eintraege_.end());
     tiefe_ = std::min(tiefe_ + 1, Ringgroesse);
     snapshotname = Snapshotname(naechste_);
     naechste_ = naechste_ == Ringgroesse ? 1 : naechste_ + 1;
-    eintraege_[static_cast<size_t>(tiefe_)] = {aktion, OhneVerzeichnis(dateiname), komposition.GetWerknummer()};
+    eintraege_[static_cast<size_t>(tiefe_)] = {aktion, OhneVerzeichnis(dateiname),
+                                               komposition.GetWerknummer()};
 }
 
 bool TFileStack::Get(bool automatischeSicherung, std::string& aktuell, std::string& vorig) {
@@ -37,7 +41,8 @@ bool TFileStack::GetFileUndoFallsMoeglich(const TKomposition& k, const std::stri
                                           bool automatischeSicherung) const {
     if (tiefe_ < 1 || !automatischeSicherung) return false;
     const TEintrag& eintrag = eintraege_[static_cast<size_t>(tiefe_)];
-    return eintrag.Dateiname == OhneVerzeichnis(dateiname) && eintrag.Werknummer == k.GetWerknummer();
+    return eintrag.Dateiname == OhneVerzeichnis(dateiname) &&
+           eintrag.Werknummer == k.GetWerknummer();
 }
 
 std::string TFileStack::GetAktAktion() const {
@@ -55,7 +60,8 @@ TFileStack& GetDateiring() {
     return ring;
 }
 
-std::filesystem::path SichereDateistand(TFileStack& ring, const TKomposition& k, const std::string& aktion,
+std::filesystem::path SichereDateistand(TFileStack& ring, const TKomposition& k,
+                                        const std::string& aktion,
                                         const std::filesystem::path& verzeichnis) {
     std::string name;
     ring.PutFile(aktion, k.GetDateiname(), name, k);

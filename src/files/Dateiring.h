@@ -55,5 +55,6 @@ TFileStack& GetDateiring();
 // Writes the composition as the next snapshot of the ring into the backup
 // directory (the edit frame calls it before every edit while automatic
 // backup is on) and answers the file written.
-std::filesystem::path SichereDateistand(TFileStack& ring, const TKomposition& k, const std::string& aktion,
+std::filesystem::path SichereDateistand(TFileStack& ring, const TKomposition& k,
+                                        const std::string& aktion,
                                         const std::filesystem::path& verzeichnis);

@@ -24,7 +24,9 @@
 namespace {
 constexpr int TextStandardaktion = 24;
 
-std::string Aktion(const TKomposition& k) { return k.Aktionsname.empty() ? Text(TextStandardaktion) : k.Aktionsname; }
+std::string Aktion(const TKomposition& k) {
+    return k.Aktionsname.empty() ? Text(TextStandardaktion) : k.Aktionsname;
+}
 
 // The bar start `anzahl` bars after the bar of s; the last slice of the
 // chain when the score ends before.
@@ -44,7 +46,8 @@ std::vector<int> SpurenDerZeilen(TKomposition& k, int vonZeile, int bisZeile) {
     std::vector<int> spuren;
     TNotenSystem* system = k.GetAktSystem();
     if (system) {
-        for (int n = std::max(1, std::min(vonZeile, bisZeile)); n <= std::max(vonZeile, bisZeile); ++n) {
+        for (int n = std::max(1, std::min(vonZeile, bisZeile)); n <= std::max(vonZeile, bisZeile);
+             ++n) {
             const TNotenZeile* zeile = system->GetZeile(n);
             for (int j = 1; j <= TNotenZeile::AnzSpurenGefiltert(zeile); ++j) {
                 const int spur = zeile->SpurAnStelle(j);
@@ -71,9 +74,11 @@ void SichereBereichVon(TKomposition& k, T_PS* von, T_PS* bis, int vonZeile, int 
     Ordne(von, bis);
     const std::vector<int> spuren = SpurenDerZeilen(k, vonZeile, bisZeile);
     auto sicherung = std::make_unique<TSicherung>(k);
-    sicherung->LegeAb(von, bis, TAblage::ArtSlices, static_cast<int>(spuren.size()), k.GetAktPlatz());
+    sicherung->LegeAb(von, bis, TAblage::ArtSlices, static_cast<int>(spuren.size()),
+                      k.GetAktPlatz());
     if (sicherung->istNotenablageLeer()) return;
-    for (int spur : spuren) sicherung->SetSpur(spur, nullptr);
+    for (int spur : spuren)
+        sicherung->SetSpur(spur, nullptr);
     Einfuegen(k, std::move(sicherung), TStack::TypBereich);
 }
 
@@ -90,7 +95,8 @@ void SichereBereich(TKomposition& k, bool ganzesSystem, int zusatzTakte) {
     k.GetAktZeile(zeile);
     int markZeile = zeile;
     T_PS* markierung = k.GetMarkierung(markZeile);
-    T_PS* bis = !markierung || zusatzTakte > 0 ? TaktanfangNach(cursor, zusatzTakte + 1) : markierung;
+    T_PS* bis =
+        !markierung || zusatzTakte > 0 ? TaktanfangNach(cursor, zusatzTakte + 1) : markierung;
     if (ganzesSystem) {
         TNotenSystem* system = k.GetAktSystem();
         zeile = 1;

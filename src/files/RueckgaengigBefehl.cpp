@@ -73,7 +73,8 @@ TRueckgaengigErgebnis TRueckgaengigBefehl::Bereichsundo(TKomposition& k, TFileSt
 
 TRueckgaengigErgebnis TRueckgaengigBefehl::Dateiundo(TKomposition& k, TFileStack& ring,
                                                      const TRueckgaengigUmgebung& umgebung) {
-    if (!ring.GetFileUndoFallsMoeglich(k, k.GetDateiname(), umgebung.AutomatischeSicherung)) return Nichts();
+    if (!ring.GetFileUndoFallsMoeglich(k, k.GetDateiname(), umgebung.AutomatischeSicherung))
+        return Nichts();
     std::string aktuell, vorig;
     ring.Get(umgebung.AutomatischeSicherung, aktuell, vorig);
     TLadeergebnis geladen = LadeSnapshot(umgebung.Sicherungsverzeichnis / vorig, k);

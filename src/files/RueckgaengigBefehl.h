@@ -12,7 +12,7 @@
 class TKomposition;
 
 struct TRueckgaengigUmgebung {
-    bool AutomatischeSicherung = false;        // the settings' automatic backup
+    bool AutomatischeSicherung = false;          // the settings' automatic backup
     std::filesystem::path Sicherungsverzeichnis; // where the ring's files are
     std::function<void()> WiedergabeStoppen;
     TNeuberechnung Neuberechnung;
@@ -40,11 +40,14 @@ class TRueckgaengigBefehl {
   public:
     // Raises EZelmMainException "No File" without a composition; a failing
     // range undo raises its exception (the guard is cleared either way).
-    TRueckgaengigErgebnis Ausfuehren(TKomposition* k, TFileStack& ring, const TRueckgaengigUmgebung& umgebung);
+    TRueckgaengigErgebnis Ausfuehren(TKomposition* k, TFileStack& ring,
+                                     const TRueckgaengigUmgebung& umgebung);
 
   private:
-    TRueckgaengigErgebnis Bereichsundo(TKomposition& k, TFileStack& ring, const TRueckgaengigUmgebung& umgebung);
-    TRueckgaengigErgebnis Dateiundo(TKomposition& k, TFileStack& ring, const TRueckgaengigUmgebung& umgebung);
+    TRueckgaengigErgebnis Bereichsundo(TKomposition& k, TFileStack& ring,
+                                       const TRueckgaengigUmgebung& umgebung);
+    TRueckgaengigErgebnis Dateiundo(TKomposition& k, TFileStack& ring,
+                                    const TRueckgaengigUmgebung& umgebung);
 
     bool laeuft_ = false;
 };

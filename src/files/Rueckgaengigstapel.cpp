@@ -23,11 +23,17 @@ std::unique_ptr<TSicherung> TStack::Holen() {
     return oben;
 }
 
-void TStack::Leeren() { slots_.clear(); }
+void TStack::Leeren() {
+    slots_.clear();
+}
 
-std::string TStack::GetAktAktion() const { return slots_.empty() ? "?" : slots_.front().Aktion; }
+std::string TStack::GetAktAktion() const {
+    return slots_.empty() ? "?" : slots_.front().Aktion;
+}
 
-int TStack::GetAktTyp() const { return slots_.empty() ? TypLeer : slots_.front().Typ; }
+int TStack::GetAktTyp() const {
+    return slots_.empty() ? TypLeer : slots_.front().Typ;
+}
 
 TSicherung* TStack::LeseObjekt(int index) const {
     if (index < 1 || index > static_cast<int>(slots_.size())) return nullptr;

@@ -8,7 +8,9 @@ namespace {
 constexpr int32_t Achtelraster = Ticks::Achtel;
 } // namespace
 
-TSicherung::~TSicherung() { GibFrei(); }
+TSicherung::~TSicherung() {
+    GibFrei();
+}
 
 void TSicherung::Halte(Randslice welcher, T_PS* s) {
     rand_[welcher] = s;
@@ -21,7 +23,8 @@ void TSicherung::Halte(Randslice welcher, T_PS* s) {
 // released.
 void TSicherung::GibFrei() {
     for (size_t i = 0; i < rand_.size(); ++i) {
-        if (gesperrt_[i] && LiegtInKette(komposition_.GetErsterPlatz(), rand_[i])) Entsperren(rand_[i]);
+        if (gesperrt_[i] && LiegtInKette(komposition_.GetErsterPlatz(), rand_[i]))
+            Entsperren(rand_[i]);
         gesperrt_[i] = false;
     }
 }
@@ -36,7 +39,8 @@ void TSicherung::LegeAb(T_PS* von, T_PS* bis, int art, int anzSpuren, T_PS* curs
     }
     TAblage::LegeAb(anfang, ende, art, anzSpuren);
     herkunft_.clear();
-    for (const T_PS* s = anfang; s; s = s == ende ? nullptr : s->Nachfolger()) herkunft_.push_back(s);
+    for (const T_PS* s = anfang; s; s = s == ende ? nullptr : s->Nachfolger())
+        herkunft_.push_back(s);
     cursorabstand_ = AbstandInKette(anfang, cursor);
     if (cursorabstand_ >= 0 && AbstandInKette(cursor, ende) < 0) cursorabstand_ = -1;
     Halte(Anfang, anfang);

@@ -12,7 +12,8 @@ std::unique_ptr<T_PS> KopiereLauf(const T_PS* erster, const T_PS* letzter) {
         kopie->WertT = s->WertT;
         kopie->Anmerkung = s->Anmerkung;
         // A copied part is named as a copy; this one stands for the original.
-        if (kopie->TaktInfo && kopie->TaktInfo->Teil) kopie->TaktInfo->Teil->Name = s->TaktInfo->Teil->Name;
+        if (kopie->TaktInfo && kopie->TaktInfo->Teil)
+            kopie->TaktInfo->Teil->Name = s->TaktInfo->Teil->Name;
         if (!ende) {
             kopf = std::move(kopie);
             ende = kopf.get();

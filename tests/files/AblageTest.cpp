@@ -56,7 +56,8 @@ std::string SlicesMitEinemTakt() {
 std::vector<int> Spuren(TAblage& a, std::vector<std::string>* namen = nullptr) {
     std::vector<int> spuren;
     const TStimmInfo* info = nullptr;
-    for (int spur = a.GetErsteSpur(&info); spur != TAblage::KeineSpur; spur = a.GetNaechsteSpur(&info)) {
+    for (int spur = a.GetErsteSpur(&info); spur != TAblage::KeineSpur;
+         spur = a.GetNaechsteSpur(&info)) {
         spuren.push_back(spur);
         if (namen) namen->push_back(info ? info->Name : "-");
     }
@@ -122,7 +123,8 @@ TEST(Ablage, KopieAbDerMitteEinerNoteVerweistNichtInDiePartitur) {
 TEST(Ablage, LeserNimmtHoechstensVierStimmenUndNurGueltigeSpuren) {
     const std::string slices = SlicesMitEinemTakt();
     std::string sechsStimmen;
-    for (int i = 1; i <= 6; ++i) sechsStimmen += "I" + Stimmsatz("V" + std::to_string(i));
+    for (int i = 1; i <= 6; ++i)
+        sechsStimmen += "I" + Stimmsatz("V" + std::to_string(i));
     struct TFall {
         const char* Name;
         std::string Bytes;
@@ -130,12 +132,16 @@ TEST(Ablage, LeserNimmtHoechstensVierStimmenUndNurGueltigeSpuren) {
         std::vector<std::string> Namen;
     };
     const std::vector<TFall> faelle{
-        {"vier Spuren, sechs Stimmsätze", std::string("n\1\1n\2\2n\3\3n\4\4") + slices + sechsStimmen,
-         {1, 2, 3, 4}, {"V1", "V2", "V3", "V4"}},
+        {"vier Spuren, sechs Stimmsätze",
+         std::string("n\1\1n\2\2n\3\3n\4\4") + slices + sechsStimmen,
+         {1, 2, 3, 4},
+         {"V1", "V2", "V3", "V4"}},
         {"Spurbyte außerhalb 1..4", std::string("n\1\7n\2\2") + slices, {2}, {"-"}},
         {"Index außerhalb 1..4", std::string("n\x09\1n\0\3n\1\4", 9) + slices, {4}, {"-"}},
         {"Liste endet beim letzten Index", std::string("n\2\2n\1\1") + slices, {1}, {"-"}},
-        {"leer gelassener Stimmplatz", std::string("n\1\1n\2\3") + slices + "IN>I" + Stimmsatz("B"), {1, 3},
+        {"leer gelassener Stimmplatz",
+         std::string("n\1\1n\2\3") + slices + "IN>I" + Stimmsatz("B"),
+         {1, 3},
          {"-", "B"}},
         {"Dateiende mitten im Eintrag", slices + "n\1", {}, {}},
     };

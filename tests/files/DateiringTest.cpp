@@ -66,7 +66,8 @@ TEST_F(Dateiring, RingNummeriertZyklischUndZaehltHoechstensDreissig) {
 TEST_F(Dateiring, EinunddreissigBearbeitungenErlaubenDreissigDateiUndos) {
     auto k = Neu(1, 1);
     k->SetDateiname("/irgendwo/stueck.vlm");
-    for (int i = 1; i <= 31; ++i) Bearbeite(*k, 40 + i);
+    for (int i = 1; i <= 31; ++i)
+        Bearbeite(*k, 40 + i);
     EXPECT_EQ(Tonhoehe(*k), 71);
     for (int i = 31; i >= 2; --i) {
         TRueckgaengigErgebnis e = befehl.Ausfuehren(k.get(), ring, umgebung);

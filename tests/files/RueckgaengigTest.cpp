@@ -6,8 +6,8 @@
 
 #include "Hilfen.h"
 #include "files/Rueckgaengig.h"
-#include "files/Rueckgaengigstapel.h"
 #include "files/RueckgaengigBefehl.h"
+#include "files/Rueckgaengigstapel.h"
 #include "files/Slicelauf.h"
 #include "model/Konsistenz.h"
 #include "model/Navigation.h"
@@ -18,7 +18,8 @@ namespace {
 // Where two score files first differ, for a readable failure.
 std::string Abweichung(const std::string& a, const std::string& b) {
     size_t i = 0;
-    while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+    while (i < a.size() && i < b.size() && a[i] == b[i])
+        ++i;
     if (i == a.size() && i == b.size()) return "gleich";
     auto stueck = [&](const std::string& s) { return s.substr(i > 8 ? i - 8 : 0, 24); };
     return "ab Byte " + std::to_string(i) + ": [" + stueck(a) + "] statt [" + stueck(b) + "]";
@@ -66,7 +67,8 @@ TEST(Rueckgaengig, JedesUndoStelltDenStandVorDerAenderungWiederHer) {
     aendere(Nach(Takt(*k, 2), 3), 0, [&] { SechzehntelEinfuegen(Nach(Takt(*k, 2), 4), 1); });
     // Removes the tied chord and its fragments from the first bar.
     aendere(Takt(*k, 1), 0, [&] {
-        for (T_PS* s = Nach(Takt(*k, 1), 4); s != Takt(*k, 2); s = s->Nachfolger()) s->Data->LoeschePlatz(1);
+        for (T_PS* s = Nach(Takt(*k, 1), 4); s != Takt(*k, 2); s = s->Nachfolger())
+            s->Data->LoeschePlatz(1);
     });
     // Adds a bar inside the range and a 3/4 bar change.
     aendere(Takt(*k, 3), 1, [&] {
@@ -228,7 +230,8 @@ TEST(Rueckgaengig, VerschwundenerBereichWirdGemeldetUndNichtAngewandt) {
     k->SetAktPlatz(Takt(*k, 2));
     SichereBereich(*k, false, 0);
     k->SetAktPlatz(Takt(*k, 1));
-    while (Takt(*k, 3)) k->LoescheSlice(Takt(*k, 2)); // bar 2 is gone
+    while (Takt(*k, 3))
+        k->LoescheSlice(Takt(*k, 2)); // bar 2 is gone
     const std::string vorher = Bytes(*k);
     EXPECT_THROW(MacheRueckgaengig(*k), EMetasatzException);
     EXPECT_EQ(Bytes(*k), vorher);

@@ -23,10 +23,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
     // What was read can be written and read again.
     const std::string bytes = ablage.Save();
     TAblage wieder;
-    wieder.Load(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
-    if (wieder.GetAnzSpuren() != ablage.GetAnzSpuren() || wieder.GetTaktzahl() != ablage.GetTaktzahl())
+    wieder.Load(
+        std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+    if (wieder.GetAnzSpuren() != ablage.GetAnzSpuren() ||
+        wieder.GetTaktzahl() != ablage.GetTaktzahl())
         std::abort();
-    for (int spur = ablage.GetErsteSpur(); spur != TAblage::KeineSpur; spur = ablage.GetNaechsteSpur())
+    for (int spur = ablage.GetErsteSpur(); spur != TAblage::KeineSpur;
+         spur = ablage.GetNaechsteSpur())
         if (spur < 1 || spur > TAblage::MaxSpuren) std::abort();
     return 0;
 }
