@@ -70,17 +70,22 @@ void EntferneNachfolger(T_PS& vorher) {
     vorher.HaengeAn(std::move(rest));
 }
 
-// Removes the live slices no copied slice returns to; refused ("DS") before
-// anything changes when one of them is in use.
-void EntferneUeberzaehlige(const std::vector<T_PS*>& live, const std::vector<T_PS*>& ziele) {
+// The live slices no copied slice returns to.
+std::vector<T_PS*> Ueberzaehlige(const std::vector<T_PS*>& live, const std::vector<T_PS*>& ziele) {
     const std::unordered_set<const T_PS*> bleiben(ziele.begin(), ziele.end());
     std::vector<T_PS*> weg;
     for (T_PS* s : live)
         if (!bleiben.count(s)) weg.push_back(s);
-    for (const T_PS* s : weg)
-        if (s->Sperre > 0) throw EMetasatzException("DS");
-    for (T_PS* s : weg)
-        EntferneNachfolger(*s->Vorgaenger());
+    return weg;
+}
+
+// A slice in use by anything but the cursor and the mark (which move away)
+// cannot be removed: refused ("DS") before anything changes.
+void PruefeSperren(const TKomposition& k, const std::vector<T_PS*>& weg) {
+    for (const T_PS* s : weg) {
+        const int eigene = (s == k.GetCursorPlatz() ? 1 : 0) + (s == k.Markierung ? 1 : 0);
+        if (s->Sperre > eigene) throw EMetasatzException("DS");
+    }
 }
 
 void UebertrageKopie(T_PS& kopie, const std::vector<T_PS*>& ziele) {
@@ -117,9 +122,12 @@ T_PS* SetzeBereichZurueck(TKomposition& k, TSicherung& sicherung) {
     PruefeBereich(k, sicherung);
     T_PS* anfang = sicherung.GetBereichsanfang();
     const std::vector<T_PS*> live = Bereichsslices(anfang, sicherung.GetBereichsende());
-    RaeumeBereich(k, live);
     const std::vector<T_PS*> ziele = Zuordnung(live, sicherung.GetHerkunft());
-    EntferneUeberzaehlige(live, ziele);
+    const std::vector<T_PS*> weg = Ueberzaehlige(live, ziele);
+    PruefeSperren(k, weg);
+    RaeumeBereich(k, live);
+    for (T_PS* s : weg)
+        EntferneNachfolger(*s->Vorgaenger());
 
     std::unique_ptr<T_PS> kopie = sicherung.NimmSlices();
     UebertrageKopie(*kopie, ziele);

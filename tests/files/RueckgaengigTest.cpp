@@ -242,3 +242,17 @@ TEST(Rueckgaengig, VerschwundenerBereichWirdGemeldetUndNichtAngewandt) {
     k->SetzeKette(KopiereLauf(k->GetErsterPlatz(), nullptr));
     EXPECT_EQ(GetAktAktion(*k), "Rückgängig nicht möglich");
 }
+
+TEST(Rueckgaengig, EinBenutzterSliceVerhindertDasUndoOhneEtwasZuAendern) {
+    auto k = Neu(1, 2);
+    k->SetAktPlatz(Takt(*k, 1));
+    SichereBereich(*k, false, 0);
+    T_PS* neu = Vorruecken(Nach(Takt(*k, 1), 1), Ticks::Sechzehntel);
+    k->SetAktPlatz(neu);
+    k->SetMarkierung(neu, 1);
+    Sperren(neu); // held by something else as well
+    const std::string vorher = Bytes(*k);
+    EXPECT_THROW(MacheRueckgaengig(*k), EMetasatzException);
+    EXPECT_EQ(Bytes(*k), vorher);
+    EXPECT_EQ(k->GetAktPlatz(), neu);
+}
