@@ -1,5 +1,6 @@
 #include "cli/KompositionJson.h"
 
+#include "cli/SymbolJson.h"
 #include "model/Komposition.h"
 #include "model/NotenSystem.h"
 
@@ -137,6 +138,7 @@ json TaktAlsJson(int nummer, const T_PS& anfang) {
     for (const T_PS* s = &anfang; s && (s == &anfang || !s->IstTaktanfang()); s = s->Nachfolger()) {
         json platz = {{"offset", summe}, {"duration", s->Dauer}};
         if (json eintraege = PlatzeintraegeAlsJson(*s); !eintraege.empty()) platz["voices"] = eintraege;
+        SymboleEintragen(*s, platz);
         plaetze.push_back(platz);
         summe += s->Dauer;
     }
