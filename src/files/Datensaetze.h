@@ -77,7 +77,7 @@ void LiesKnotengruppe(TPartiturLeser& l, TKnotengruppe& gruppe);
 void SchreibeLokalList(TPartiturSchreiber& s, const TLokalList& liste);
 void LiesLokalList(TPartiturLeser& l, TLokalList& liste);
 
-// Page text blocks, stored as lists of text symbols, one line each.
+// Page text blocks: lists of text symbols.
 void SchreibeTextblock(TPartiturSchreiber& s, const TTextblock& block);
 TTextblock LiesTextblock(TPartiturLeser& l);
 

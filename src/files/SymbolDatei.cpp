@@ -2,6 +2,7 @@
 // lists and the page text blocks (lists of text symbols).
 #include "files/Datensaetze.h"
 #include "model/SymbolArten.h"
+#include "model/SymbolListenOperationen.h"
 #include "model/SymbolLokaleListen.h"
 
 namespace {
@@ -115,22 +116,6 @@ std::unique_ptr<TSymbolListe> LiesSymbol(TPartiturLeser& l) {
     return sym;
 }
 
-// Builds a list at its end without walking it for every symbol.
-struct TListenbau {
-    TSymbolKette Liste;
-    TSymbolListe* Ende = nullptr;
-
-    void Anhaengen(std::unique_ptr<TSymbolListe> sym) {
-        TSymbolListe* neu = sym.get();
-        if (Ende) Ende->SetNaechstes(std::move(sym));
-        else Liste = std::move(sym);
-        Ende = neu;
-    }
-};
-
-void TexteDerDaten(const TSymboldata* daten, TTextblock& zeilen) {
-    for (const TSymboldata* d = daten; d; d = d->GetNaechste()) zeilen.push_back(d->Text);
-}
 } // namespace
 
 void SchreibeSymbolliste(TPartiturSchreiber& s, const TSymbolListe* liste) {
@@ -142,11 +127,11 @@ void SchreibeSymbolliste(TPartiturSchreiber& s, const TSymbolListe* liste) {
 }
 
 TSymbolKette LiesSymbolliste(TPartiturLeser& l) {
-    TListenbau bau;
+    TSymbolListenbau bau;
     l.Datensatz([&](uint8_t tag) {
         if (tag == KennungSymbol) bau.Anhaengen(LiesSymbol(l));
     });
-    return std::move(bau.Liste);
+    return bau.Fertig();
 }
 
 void SchreibeLokaleSymbollisten(TPartiturSchreiber& s, const TLokalListOFSymbolList& listen) {
@@ -175,21 +160,14 @@ std::unique_ptr<TLokalListOFSymbolList> LiesLokaleSymbollisten(TPartiturLeser& l
 }
 
 // A list holds at least one symbol: an empty block is one text symbol
-// without text; each line is a text symbol of its own.
+// without text.
 void SchreibeTextblock(TPartiturSchreiber& s, const TTextblock& block) {
-    TListenbau bau;
-    if (block.empty()) bau.Anhaengen(std::make_unique<TSymbolListe>(Symbolart::Text));
-    for (const std::string& zeile : block) {
-        bau.Anhaengen(std::make_unique<TSymbolListe>(Symbolart::Text));
-        bau.Ende->Daten = std::make_unique<TSymboldata>(zeile);
+    if (block.GetSymbole()) {
+        SchreibeSymbolliste(s, block.GetSymbole());
+        return;
     }
-    SchreibeSymbolliste(s, bau.Liste.get());
+    const TSymbolListe leer(Symbolart::Text);
+    SchreibeSymbolliste(s, &leer);
 }
 
-// The block keeps the texts of its symbols, line by line.
-TTextblock LiesTextblock(TPartiturLeser& l) {
-    TTextblock zeilen;
-    const TSymbolKette liste = LiesSymbolliste(l);
-    for (const TSymbolListe* sym = liste.get(); sym; sym = sym->GetNaechstes()) TexteDerDaten(sym->Daten.get(), zeilen);
-    return zeilen;
-}
+TTextblock LiesTextblock(TPartiturLeser& l) { return TTextblock(LiesSymbolliste(l)); }

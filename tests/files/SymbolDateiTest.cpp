@@ -280,3 +280,30 @@ TEST(SymbolDatei, FilesCutInsideTheSymbolsGiveText38AndNoComposition) {
         EXPECT_EQ(e.Fehler.rfind(Text(38), 0), 0u) << e.Fehler;
     }
 }
+
+TEST(SymbolDatei, PageTextBlocksKeepTheirSymbolsWithFontAndPlace) {
+    auto k = Neu(1, 1);
+    k->Titel = {"Sonate", "Nr. 1"};
+    TSymbolListe& sonate = *k->Titel.Symbole();
+    sonate.OffsetX = 40;
+    sonate.ManuellY = -8;
+    sonate.Daten->SetSchriftname("Garamond");
+    sonate.Daten->Groesse1 = sonate.Daten->Groesse2 = 24;
+    sonate.Daten->HaengeAn(std::make_unique<TSymboldata>("op. 2"));
+    k->Komponist = {};
+
+    const auto g = Rundreise(*k);
+    EXPECT_EQ(g->Titel.GetZeilen(), (std::vector<std::string>{"Sonate", "op. 2", "Nr. 1"}));
+    const TSymbolListe* titel = g->Titel.GetSymbole();
+    ASSERT_TRUE(titel && titel->Daten);
+    EXPECT_EQ(titel->Art, Symbolart::Text);
+    EXPECT_EQ(titel->OffsetX, 40);
+    EXPECT_EQ(titel->ManuellY, -8);
+    EXPECT_EQ(titel->Daten->GetSchriftname(), "Garamond");
+    EXPECT_EQ(titel->Daten->Groesse1, 24);
+    // An empty block is stored as one text symbol without text.
+    EXPECT_TRUE(g->Komponist.empty());
+    ASSERT_TRUE(g->Komponist.GetSymbole());
+    EXPECT_FALSE(g->Komponist.GetSymbole()->Daten);
+    EXPECT_FALSE(g->Komponist.GetSymbole()->GetNaechstes());
+}
