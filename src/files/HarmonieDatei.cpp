@@ -8,11 +8,6 @@ namespace {
 constexpr uint8_t KennungFunktion = 'F';
 constexpr uint8_t KennungAlteriert = '1';
 
-void SchreibeByte(TSchreibpuffer& aus, uint8_t tag, int wert) {
-    aus.Kennung(tag);
-    aus.Byte(wert);
-}
-
 int GespeicherteSkala(int16_t skala) {
     return skala >= 0 && skala <= TFunktion::GroessteSkala ? skala : 0;
 }
@@ -27,12 +22,12 @@ uint16_t Gespiegelt(uint16_t muster) {
 
 void SchreibeFunktion(TSchreibpuffer& aus, const TFunktion* f) {
     if (f) {
-        SchreibeByte(aus, 'n', GespeicherteSkala(f->Skala));
-        SchreibeByte(aus, 'd', GespeicherteSkala(f->ExpliziteSkala));
-        SchreibeByte(aus, 's', f->Stufe);
-        SchreibeByte(aus, 't', f->Tonika);
-        SchreibeByte(aus, 'g', f->Tongeschlecht);
-        if (f->NichtBeruecksichtigt) aus.Kennung('u');
+        aus.ByteItem('n', GespeicherteSkala(f->Skala));
+        aus.ByteItem('d', GespeicherteSkala(f->ExpliziteSkala));
+        aus.ByteItem('s', f->Stufe);
+        aus.ByteItem('t', f->Tonika);
+        aus.ByteItem('g', f->Tongeschlecht);
+        aus.Flag('u', f->NichtBeruecksichtigt != 0);
     }
     aus.Kennung(Datensatzende);
 }
@@ -58,19 +53,19 @@ std::unique_ptr<TFunktion> LiesFunktion(TPartiturLeser& l) {
 }
 
 void SchreibeAkkord(TSchreibpuffer& aus, const TAkkord& a) {
-    SchreibeByte(aus, 't', a.Grundton);
-    SchreibeByte(aus, 'u', a.ZweiterGrundton);
-    SchreibeByte(aus, 'b', a.Bass);
-    SchreibeByte(aus, 'd', a.Namensart);
-    SchreibeByte(aus, 'z', a.Schreibweise);
-    if (a.FesteSchreibweise) aus.Kennung('f');
+    aus.ByteItem('t', a.Grundton);
+    aus.ByteItem('u', a.ZweiterGrundton);
+    aus.ByteItem('b', a.Bass);
+    aus.ByteItem('d', a.Namensart);
+    aus.ByteItem('z', a.Schreibweise);
+    aus.Flag('f', a.FesteSchreibweise != 0);
     for (int nr = 1; nr <= TAkkord::AnzFunktionen; ++nr) {
         aus.Kennung(KennungFunktion);
         SchreibeFunktion(aus, a.GetFunktion(nr));
     }
     aus.Kennung('a');
     aus.Word(Gespiegelt(a.Muster));
-    if (a.Flags & TAkkord::FlagAlteriert) aus.Kennung(KennungAlteriert);
+    aus.Flag(KennungAlteriert, (a.Flags & TAkkord::FlagAlteriert) != 0);
     aus.Kennung(Datensatzende);
 }
 

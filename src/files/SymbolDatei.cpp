@@ -11,61 +11,45 @@ constexpr uint8_t KennungLokaleListe = 'D';
 constexpr uint8_t KennungZusatzbyte = 252;
 constexpr int8_t KleinsterGeschriebenerPaarwert = -1;
 
-void SchreibeShort(TSchreibpuffer& aus, uint8_t tag, int32_t wert) {
-    aus.Kennung(tag);
-    aus.Short(wert);
-}
-
-void SchreibeByte(TSchreibpuffer& aus, uint8_t tag, int wert) {
-    aus.Kennung(tag);
-    aus.Byte(wert);
-}
-
 void SchreibeFeste(TSchreibpuffer& aus, const TSymbolListe& sym) {
     aus.Byte(sym.Art);
     aus.Kennung('o');
     aus.Long(sym.Laenge);
-    SchreibeShort(aus, 'x', sym.OffsetX);
-    SchreibeShort(aus, 'y', sym.OffsetY);
-    SchreibeShort(aus, 'q', sym.ManuellX);
-    SchreibeShort(aus, 's', sym.ManuellY);
-    SchreibeByte(aus, 'r', sym.Platzierung);
-    SchreibeShort(aus, 'z', sym.Wert);
-    SchreibeShort(aus, 'i', sym.Typ);
-    SchreibeByte(aus, 'b', sym.Stimme);
-    SchreibeByte(aus, KennungZusatzbyte, sym.Zusatzbyte1);
+    aus.ShortItem('x', sym.OffsetX);
+    aus.ShortItem('y', sym.OffsetY);
+    aus.ShortItem('q', sym.ManuellX);
+    aus.ShortItem('s', sym.ManuellY);
+    aus.ByteItem('r', sym.Platzierung);
+    aus.ShortItem('z', sym.Wert);
+    aus.ShortItem('i', sym.Typ);
+    aus.ByteItem('b', sym.Stimme);
+    aus.ByteItem(KennungZusatzbyte, sym.Zusatzbyte1);
     if (sym.Zusatzpaar[0] >= KleinsterGeschriebenerPaarwert) {
-        aus.Kennung('m');
-        aus.Byte(sym.Zusatzpaar[0]);
+        aus.ByteItem('m', sym.Zusatzpaar[0]);
         aus.Byte(sym.Zusatzpaar[1]);
     }
-    if (sym.Zusatzflag1) aus.Kennung('t');
-    if (sym.Zusatzbyte3 != 0) SchreibeByte(aus, 'f', sym.Zusatzbyte3);
-    if (sym.Zusatzflag2) aus.Kennung('g');
+    aus.Flag('t', sym.Zusatzflag1);
+    if (sym.Zusatzbyte3 != 0) aus.ByteItem('f', sym.Zusatzbyte3);
+    aus.Flag('g', sym.Zusatzflag2);
+}
+
+// A part the symbol owns, as a tagged item when it is present.
+template <class T>
+void SchreibeTeil(TPartiturSchreiber& s, uint8_t tag, const std::unique_ptr<T>& teil,
+                  void (*schreibe)(TPartiturSchreiber&, const T&)) {
+    if (!teil) return;
+    s.Aus.Kennung(tag);
+    schreibe(s, *teil);
 }
 
 void SchreibeSymbol(TPartiturSchreiber& s, const TSymbolListe& sym) {
     SchreibeFeste(s.Aus, sym);
-    if (sym.Daten) {
-        s.Aus.Kennung('D');
-        SchreibeSymboldaten(s, *sym.Daten);
-    }
-    if (sym.LokaleVerschiebungen) {
-        s.Aus.Kennung('L');
-        SchreibeLokalList(s, *sym.LokaleVerschiebungen);
-    }
-    if (sym.Knoten1 && sym.Knoten2) {
-        s.Aus.Kennung('K');
-        SchreibeKnotengruppe(s, *sym.Knoten1);
-    }
-    if (sym.Knoten2) {
-        s.Aus.Kennung('V');
-        SchreibeKnotengruppe(s, *sym.Knoten2);
-    }
-    if (sym.Verzierung) {
-        s.Aus.Kennung('F');
-        SchreibeVerzFragmentListe(s, *sym.Verzierung);
-    }
+    SchreibeTeil(s, 'D', sym.Daten, &SchreibeSymboldaten);
+    SchreibeTeil(s, 'L', sym.LokaleVerschiebungen, &SchreibeLokalList);
+    // The first group is stored only together with the second.
+    if (sym.Knoten2) SchreibeTeil(s, 'K', sym.Knoten1, &SchreibeKnotengruppe);
+    SchreibeTeil(s, 'V', sym.Knoten2, &SchreibeKnotengruppe);
+    SchreibeTeil(s, 'F', sym.Verzierung, &SchreibeVerzFragmentListe);
     s.Aus.Kennung(Datensatzende);
 }
 

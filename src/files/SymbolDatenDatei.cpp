@@ -10,35 +10,22 @@
 namespace {
 constexpr uint8_t KennungNaechste = 'N';
 
-void SignedByteWenn(TSchreibpuffer& aus, uint8_t tag, int8_t wert) {
-    if (wert == 0) return;
-    aus.Kennung(tag);
-    aus.Byte(wert);
-}
-
 void SchreibeKopfteil(TSchreibpuffer& aus, const TSymboldata& d) {
-    aus.Kennung('g');
-    aus.Byte(d.StilG1);
-    aus.Kennung('e');
-    aus.Byte(d.StilE);
-    aus.Kennung('s');
-    aus.Byte(d.Groesse1);
-    aus.Kennung('i');
-    aus.Byte(d.StilI);
-    aus.Kennung('t');
-    aus.Text(d.Text);
-    aus.Kennung('u');
-    aus.Byte(d.StilU);
-    if (d.FlagX) aus.Kennung('x');
-    if (d.FlagY) aus.Kennung('y');
-    aus.Kennung('f');
-    aus.Text(d.GetSchriftname());
+    aus.ByteItem('g', d.StilG1);
+    aus.ByteItem('e', d.StilE);
+    aus.ByteItem('s', d.Groesse1);
+    aus.ByteItem('i', d.StilI);
+    aus.TextItem('t', d.Text);
+    aus.ByteItem('u', d.StilU);
+    aus.Flag('x', d.FlagX);
+    aus.Flag('y', d.FlagY);
+    aus.TextItem('f', d.GetSchriftname());
 }
 
 void SchreibeSchlussteil(TSchreibpuffer& aus, const TSymboldata& d) {
-    if (d.FlagP) aus.Kennung('p');
-    SignedByteWenn(aus, 'j', d.StilJ);
-    SignedByteWenn(aus, 'k', d.StilK);
+    aus.Flag('p', d.FlagP);
+    if (d.StilJ != 0) aus.ByteItem('j', d.StilJ);
+    if (d.StilK != 0) aus.ByteItem('k', d.StilK);
     aus.Kennung(Datensatzende);
 }
 

@@ -19,9 +19,7 @@ constexpr std::array<TVerschiebungsfeld, 4> Felder{{{'x', &TLokaleVerschiebedate
 
 void SchreibeVerschiebung(TSchreibpuffer& aus, const TLokaleVerschiebedaten& d) {
     for (const TVerschiebungsfeld& feld : Felder) {
-        if (d.*feld.Wert == 0) continue;
-        aus.Kennung(feld.Kennung);
-        aus.Short(d.*feld.Wert);
+        if (d.*feld.Wert != 0) aus.ShortItem(feld.Kennung, d.*feld.Wert);
     }
     aus.Kennung(Datensatzende);
 }
