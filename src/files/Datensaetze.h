@@ -66,6 +66,9 @@ void LiesVerzFragmentListe(TPartiturLeser& l, TVerzFragmentListe& liste);
 
 // Symbols: a list (Y + symbol record for each, ">"), the per-voice lists of
 // a slice, and the parts of a symbol record.
+// Temporary symbols are not stored.
+bool HatGespeicherteSymbole(const TSymbolListe* liste);
+bool HatGespeicherteSymbole(const TLokalListOFSymbolList& listen);
 void SchreibeSymbolliste(TPartiturSchreiber& s, const TSymbolListe* liste);
 std::unique_ptr<TSymbolListe> LiesSymbolliste(TPartiturLeser& l); // none when empty
 void SchreibeLokaleSymbollisten(TPartiturSchreiber& s, const TLokalListOFSymbolList& listen);

@@ -38,7 +38,7 @@ void SchreibeSlice(TPartiturSchreiber& s, const T_PS& slice) {
         aus.Kennung('D');
         SchreibeNotenDaten(s, *slice.Data);
     }
-    if (slice.Symbole) {
+    if (HatGespeicherteSymbole(slice.Symbole.get())) {
         aus.Kennung('S');
         SchreibeSymbolliste(s, slice.Symbole.get());
     }
@@ -46,7 +46,7 @@ void SchreibeSlice(TPartiturSchreiber& s, const T_PS& slice) {
         aus.Kennung('H');
         SchreibeHarmonie(s, *slice.Harmonie);
     }
-    if (slice.LokaleSymbole && !slice.LokaleSymbole->IstLeer()) {
+    if (slice.LokaleSymbole && HatGespeicherteSymbole(*slice.LokaleSymbole)) {
         aus.Kennung('Y');
         SchreibeLokaleSymbollisten(s, *slice.LokaleSymbole);
     }

@@ -100,10 +100,26 @@ std::unique_ptr<TSymbolListe> LiesSymbol(TPartiturLeser& l) {
     return sym;
 }
 
+bool WirdGespeichert(const TSymbolListe& sym) { return sym.Temporaer == 0; }
 } // namespace
+
+// Symbols made for display only (analysis results and the like) are made
+// again when needed; stored, they would come back as the user's own.
+bool HatGespeicherteSymbole(const TSymbolListe* liste) {
+    for (const TSymbolListe* sym = liste; sym; sym = sym->GetNaechstes())
+        if (WirdGespeichert(*sym)) return true;
+    return false;
+}
+
+bool HatGespeicherteSymbole(const TLokalListOFSymbolList& listen) {
+    for (int v = 1; v <= Stimmzahl; ++v)
+        if (HatGespeicherteSymbole(listen.GetListe(v))) return true;
+    return false;
+}
 
 void SchreibeSymbolliste(TPartiturSchreiber& s, const TSymbolListe* liste) {
     for (const TSymbolListe* sym = liste; sym; sym = sym->GetNaechstes()) {
+        if (!WirdGespeichert(*sym)) continue;
         s.Aus.Kennung(KennungSymbol);
         SchreibeSymbol(s, *sym);
     }
@@ -121,7 +137,7 @@ TSymbolKette LiesSymbolliste(TPartiturLeser& l) {
 void SchreibeLokaleSymbollisten(TPartiturSchreiber& s, const TLokalListOFSymbolList& listen) {
     for (int v = 1; v <= Stimmzahl; ++v) {
         const TSymbolListe* liste = listen.GetListe(v);
-        if (!liste) continue;
+        if (!HatGespeicherteSymbole(liste)) continue;
         s.Aus.Kennung(KennungLokaleListe);
         s.Aus.Byte(v);
         SchreibeSymbolliste(s, liste);
@@ -146,7 +162,7 @@ std::unique_ptr<TLokalListOFSymbolList> LiesLokaleSymbollisten(TPartiturLeser& l
 // A list holds at least one symbol: an empty block is one text symbol
 // without text.
 void SchreibeTextblock(TPartiturSchreiber& s, const TTextblock& block) {
-    if (block.GetSymbole()) {
+    if (HatGespeicherteSymbole(block.GetSymbole())) {
         SchreibeSymbolliste(s, block.GetSymbole());
         return;
     }

@@ -307,3 +307,29 @@ TEST(SymbolDatei, PageTextBlocksKeepTheirSymbolsWithFontAndPlace) {
     EXPECT_FALSE(g->Komponist.GetSymbole()->Daten);
     EXPECT_FALSE(g->Komponist.GetSymbole()->GetNaechstes());
 }
+
+TEST(SymbolDatei, SymbolsMadeForDisplayOnlyAreNotStored) {
+    auto k = Neu(2, 1);
+    T_PS* erster = k->GetErsterPlatz();
+    T_PS* zweiter = erster->Nachfolger();
+    SymbolAnfuegen(erster->Symbole, Symbolart::Text, -1, 1);
+    SymbolAnfuegen(erster->Symbole, Symbolart::Fermate, 0, 0);
+    SymbolAnfuegen(erster->Symbole, Symbolart::Text, -1, 7);
+    SymbolAnfuegen(zweiter->Symbole, Symbolart::Text, -1, 1);
+    zweiter->LokaleSymbole = std::make_unique<TLokalListOFSymbolList>();
+    SymbolAnfuegen(*zweiter->LokaleSymbole->Liste(1), Symbolart::Triller, 1, 1);
+    SymbolAnfuegen(*zweiter->LokaleSymbole->Liste(2), Symbolart::Triller, 2, 0);
+
+    const auto g = Rundreise(*k);
+    const T_PS* g1 = g->GetErsterPlatz();
+    ASSERT_EQ(AnzSymbole(g1->Symbole.get()), 1);
+    EXPECT_EQ(g1->Symbole->Art, Symbolart::Fermate);
+    const T_PS* g2 = g1->Nachfolger();
+    EXPECT_FALSE(g2->Symbole) << "a list of temporary symbols alone is not written";
+    ASSERT_TRUE(g2->LokaleSymbole);
+    EXPECT_FALSE(g2->LokaleSymbole->GetListe(1));
+    ASSERT_TRUE(g2->LokaleSymbole->GetListe(2));
+    // A slice whose local symbols are all temporary writes no Y at all.
+    zweiter->LokaleSymbole->Liste(2)->reset();
+    EXPECT_FALSE(Rundreise(*k)->GetErsterPlatz()->Nachfolger()->LokaleSymbole);
+}
