@@ -1,4 +1,6 @@
-// Writing and reading a 2,000-bar, four-voice score of eighth-note chords.
+// Writing and reading a 2,000-bar, four-voice score of eighth-note chords,
+// with a dynamic at every bar, a slur over each bar in every voice and a
+// tempo text every eighth bar.
 #include <benchmark/benchmark.h>
 
 #include <span>
@@ -6,9 +8,31 @@
 #include "files/Partiturdatei.h"
 #include "model/NeueKomposition.h"
 #include "model/Note.h"
+#include "model/SymbolArten.h"
+#include "model/SymbolListenOperationen.h"
+#include "model/SymbolLokaleListen.h"
 
 namespace {
 constexpr int AnzTakte = 2000;
+
+void SymboleSetzen(TKomposition& k) {
+    int takt = 0;
+    for (T_PS* s = k.GetErsterPlatz(); s; s = s->Nachfolger()) {
+        if (!s->IstTaktanfang()) continue;
+        SymbolAnfuegen(s->Symbole, static_cast<uint8_t>(Symbolart::Pppp + takt % 10), 0, 0);
+        if (takt % 8 == 0) {
+            TSymbolListe* text = SymbolAnfuegen(s->Symbole, Symbolart::Text, -1, 0);
+            text->Daten = std::make_unique<TSymboldata>("a tempo");
+            text->Daten->SetSchriftname("Times New Roman");
+        }
+        s->LokaleSymbole = std::make_unique<TLokalListOFSymbolList>();
+        for (int stimme = 1; stimme <= Stimmzahl; ++stimme) {
+            TSymbolListe* bogen = SymbolAnfuegen(*s->LokaleSymbole->Liste(stimme), Symbolart::Bogen, stimme, 0);
+            bogen->Laenge = s->TaktInfo->GetTaktDauer() - Ticks::Achtel;
+        }
+        ++takt;
+    }
+}
 
 std::unique_ptr<TKomposition> Partitur() {
     TNeueKompositionsVorgabe vorgabe = StandardVorgabe(4);
@@ -26,6 +50,7 @@ std::unique_ptr<TKomposition> Partitur() {
             s->SetPlatz(stimme, std::move(note));
         }
     }
+    SymboleSetzen(*k);
     return k;
 }
 

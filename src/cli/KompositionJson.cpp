@@ -1,5 +1,6 @@
 #include "cli/KompositionJson.h"
 
+#include "cli/SymbolJson.h"
 #include "model/Komposition.h"
 #include "model/NotenSystem.h"
 
@@ -137,6 +138,7 @@ json TaktAlsJson(int nummer, const T_PS& anfang) {
     for (const T_PS* s = &anfang; s && (s == &anfang || !s->IstTaktanfang()); s = s->Nachfolger()) {
         json platz = {{"offset", summe}, {"duration", s->Dauer}};
         if (json eintraege = PlatzeintraegeAlsJson(*s); !eintraege.empty()) platz["voices"] = eintraege;
+        SymboleEintragen(*s, platz);
         plaetze.push_back(platz);
         summe += s->Dauer;
     }
@@ -187,10 +189,18 @@ json KompositionAlsJson(TKomposition& k) {
 
     return {{"file", k.GetDateiname()},
             {"work_number", k.GetWerknummer()},
-            {"header", {{"title", k.Titel}, {"composer", k.Komponist}, {"remark", k.Anmerkung},
-                        {"arranger", k.BearbeitetVon}, {"footer", k.Fusszeile},
-                        {"page_text_j", k.TextlisteJ}, {"page_text_i", k.TextlisteI},
-                        {"about_the_work", k.ZumWerk}}},
+            {"header", {{"title", k.Titel.GetZeilen()}, {"composer", k.Komponist.GetZeilen()},
+                        {"remark", k.Anmerkung.GetZeilen()}, {"arranger", k.BearbeitetVon.GetZeilen()},
+                        {"footer", k.Fusszeile.GetZeilen()}, {"page_text_j", k.TextlisteJ.GetZeilen()},
+                        {"page_text_i", k.TextlisteI.GetZeilen()}, {"about_the_work", k.ZumWerk}}},
+            {"header_symbols", {{"title", SymbollisteAlsJson(k.Titel.GetSymbole())},
+                                {"composer", SymbollisteAlsJson(k.Komponist.GetSymbole())},
+                                {"remark", SymbollisteAlsJson(k.Anmerkung.GetSymbole())},
+                                {"arranger", SymbollisteAlsJson(k.BearbeitetVon.GetSymbole())},
+                                {"footer", SymbollisteAlsJson(k.Fusszeile.GetSymbole())},
+                                {"page_text_j", SymbollisteAlsJson(k.TextlisteJ.GetSymbole())},
+                                {"page_text_i", SymbollisteAlsJson(k.TextlisteI.GetSymbole())},
+                                {"voice_name_style", SymbollisteAlsJson(k.Stimmnamenstil.GetSymbole())}}},
             {"current_voice", k.GetAktStimme()},
             {"voices", stimmen},
             {"layouts", {{"full_score", LayoutAlsJson(k.GetHauptlayout())},

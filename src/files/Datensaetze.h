@@ -19,6 +19,12 @@ class TNotenPlatz;
 class TNote;
 class TNotenDaten;
 class TVerzFragmentListe;
+class TSymbolListe;
+class TSymboldata;
+class TKnotengruppe;
+class TLokalList;
+class TLokalListOFSymbolList;
+class THarmonie;
 
 // Layout settings (L, E, G, and the single-voice view).
 void SchreibeLayout(TPartiturSchreiber& s, const TNotenlayout& layout);
@@ -58,14 +64,29 @@ std::unique_ptr<TNotenDaten> LiesNotenDaten(TPartiturLeser& l); // none when not
 void SchreibeVerzFragmentListe(TPartiturSchreiber& s, const TVerzFragmentListe& liste);
 void LiesVerzFragmentListe(TPartiturLeser& l, TVerzFragmentListe& liste);
 
-// Page text blocks, stored as lists of text symbols.
+// Symbols: a list (Y + symbol record for each, ">"), the per-voice lists of
+// a slice, and the parts of a symbol record.
+// Temporary symbols are not stored.
+bool HatGespeicherteSymbole(const TSymbolListe* liste);
+bool HatGespeicherteSymbole(const TLokalListOFSymbolList& listen);
+void SchreibeSymbolliste(TPartiturSchreiber& s, const TSymbolListe* liste);
+std::unique_ptr<TSymbolListe> LiesSymbolliste(TPartiturLeser& l); // none when empty
+void SchreibeLokaleSymbollisten(TPartiturSchreiber& s, const TLokalListOFSymbolList& listen);
+std::unique_ptr<TLokalListOFSymbolList> LiesLokaleSymbollisten(TPartiturLeser& l); // none when empty
+void SchreibeSymboldaten(TPartiturSchreiber& s, const TSymboldata& daten);
+std::unique_ptr<TSymboldata> LiesSymboldaten(TPartiturLeser& l);
+void SchreibeKnotengruppe(TPartiturSchreiber& s, const TKnotengruppe& gruppe);
+void LiesKnotengruppe(TPartiturLeser& l, TKnotengruppe& gruppe);
+void SchreibeLokalList(TPartiturSchreiber& s, const TLokalList& liste);
+void LiesLokalList(TPartiturLeser& l, TLokalList& liste);
+
+// Page text blocks: lists of text symbols.
 void SchreibeTextblock(TPartiturSchreiber& s, const TTextblock& block);
 TTextblock LiesTextblock(TPartiturLeser& l);
-// Records of classes the program does not hold yet: read over so that the
-// rest of the file reads, nothing kept.
-void UeberliesSymbolliste(TPartiturLeser& l);
-void UeberliesLokaleSymbollisten(TPartiturLeser& l);
-void UeberliesHarmonie(TPartiturLeser& l);
+
+// The harmony record of a slice: its defined and global chords.
+void SchreibeHarmonie(TPartiturSchreiber& s, const THarmonie& h);
+std::unique_ptr<THarmonie> LiesHarmonie(TPartiturLeser& l);
 
 // Slices.
 void SchreibeSlice(TPartiturSchreiber& s, const T_PS& slice);

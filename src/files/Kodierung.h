@@ -16,6 +16,23 @@ class TSchreibpuffer {
     void Long(int32_t wert);
     void Text(std::string_view utf8);
     void Kennung(uint8_t tag) { Byte(tag); }
+    // Tagged items: the tag followed by its payload; a flag is the tag alone
+    // and is written only when set.
+    void ByteItem(uint8_t tag, int wert) {
+        Kennung(tag);
+        Byte(wert);
+    }
+    void ShortItem(uint8_t tag, int32_t wert) {
+        Kennung(tag);
+        Short(wert);
+    }
+    void TextItem(uint8_t tag, std::string_view utf8) {
+        Kennung(tag);
+        Text(utf8);
+    }
+    void Flag(uint8_t tag, bool gesetzt) {
+        if (gesetzt) Kennung(tag);
+    }
 
     const std::string& Daten() const { return daten_; }
     std::string& Daten() { return daten_; }

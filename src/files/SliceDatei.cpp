@@ -1,6 +1,9 @@
 // The slice record: duration values, the bar information (in full or as a
-// marker for a copy of the last one), the note data and the flags.
+// marker for a copy of the last one), the note data, the symbols, the
+// harmony and the flags.
 #include "files/Datensaetze.h"
+#include "model/Harmonie.h"
+#include "model/SymbolLokaleListen.h"
 
 namespace {
 constexpr uint8_t KennungTakt = 'T';
@@ -35,6 +38,18 @@ void SchreibeSlice(TPartiturSchreiber& s, const T_PS& slice) {
         aus.Kennung('D');
         SchreibeNotenDaten(s, *slice.Data);
     }
+    if (HatGespeicherteSymbole(slice.Symbole.get())) {
+        aus.Kennung('S');
+        SchreibeSymbolliste(s, slice.Symbole.get());
+    }
+    if (slice.Harmonie) {
+        aus.Kennung('H');
+        SchreibeHarmonie(s, *slice.Harmonie);
+    }
+    if (slice.LokaleSymbole && HatGespeicherteSymbole(*slice.LokaleSymbole)) {
+        aus.Kennung('Y');
+        SchreibeLokaleSymbollisten(s, *slice.LokaleSymbole);
+    }
     if (slice.Platzflag) aus.Kennung('v');
     if (slice.WertT > 0) {
         aus.Kennung('t');
@@ -66,9 +81,9 @@ void LiesSlice(TPartiturLeser& l, T_PS& slice, const T_PS* vorgaenger) {
             if (l.LetzterTakt) slice.TaktInfo->Copy(*l.LetzterTakt);
             break;
         case 'D': slice.Data = LiesNotenDaten(l); break;
-        case 'S': UeberliesSymbolliste(l); break;
-        case 'H': UeberliesHarmonie(l); break;
-        case 'Y': UeberliesLokaleSymbollisten(l); break;
+        case 'S': slice.Symbole = LiesSymbolliste(l); break;
+        case 'H': slice.Harmonie = LiesHarmonie(l); break;
+        case 'Y': slice.LokaleSymbole = LiesLokaleSymbollisten(l); break;
         case 'v': slice.Platzflag = 1; break;
         case 't': slice.WertT = l.Ein.Short(); break;
         default: break;

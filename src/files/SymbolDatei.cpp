@@ -1,139 +1,173 @@
-// Symbol records. The page text blocks are lists of text symbols, one per
-// line. The other symbol records (slice symbols, local lists, harmony) are
-// read over item by item so that the rest of the file reads; the program
-// keeps nothing of them yet.
+// Symbol records and the lists made of them: a slice's symbols, its per-voice
+// lists and the page text blocks (lists of text symbols).
 #include "files/Datensaetze.h"
-#include "model/VerzFragmentListe.h"
+#include "model/SymbolArten.h"
+#include "model/SymbolListenOperationen.h"
+#include "model/SymbolLokaleListen.h"
 
 namespace {
 constexpr uint8_t KennungSymbol = 'Y';
-constexpr uint8_t KennungSymboldaten = 'D';
-constexpr uint8_t Textsymbol = 28;
-constexpr uint8_t KennungText = 't';
+constexpr uint8_t KennungLokaleListe = 'D';
+constexpr uint8_t KennungZusatzbyte = 252;
+constexpr int8_t KleinsterGeschriebenerPaarwert = -1;
 
-void UeberliesVerschiebung(TPartiturLeser& l) {
-    l.Datensatz([&](uint8_t tag) {
-        if (tag == 'x' || tag == 'y' || tag == 'm' || tag == 'n') l.Ein.Short();
-    });
-}
-
-void UeberliesLokalList(TPartiturLeser& l) {
-    l.Datensatz([&](uint8_t tag) {
-        if (tag != 'D') return;
-        l.Ein.Byte();
-        UeberliesVerschiebung(l);
-    });
-}
-
-void UeberliesKnotengruppe(TPartiturLeser& l) {
-    l.Ein.Byte(); // the count
-    l.Datensatz([&](uint8_t tag) {
-        if (tag != 'n') return;
-        l.Ein.Short();
-        l.Ein.Short();
-    });
-}
-
-// The symbol data chain nests through N; it is read with a count of open
-// records, so a long chain needs no deep recursion. Answers the texts.
-void LiesSymboldaten(TLesepuffer& ein, TTextblock& zeilen) {
-    for (int offen = 1; offen > 0 && !ein.Ende();) {
-        switch (ein.Byte()) {
-        case Datensatzende: --offen; break;
-        case 'g': case 'e': case 's': case 'i': case 'u': case 'j': case 'k': ein.Byte(); break;
-        case KennungText: zeilen.push_back(ein.Text()); break;
-        case 'f': ein.Text(); break;
-        case 'N': ++offen; break;
-        default: break;
-        }
+void SchreibeFeste(TSchreibpuffer& aus, const TSymbolListe& sym) {
+    aus.Byte(sym.Art);
+    aus.Kennung('o');
+    aus.Long(sym.Laenge);
+    aus.ShortItem('x', sym.OffsetX);
+    aus.ShortItem('y', sym.OffsetY);
+    aus.ShortItem('q', sym.ManuellX);
+    aus.ShortItem('s', sym.ManuellY);
+    aus.ByteItem('r', sym.Platzierung);
+    aus.ShortItem('z', sym.Wert);
+    aus.ShortItem('i', sym.Typ);
+    aus.ByteItem('b', sym.Stimme);
+    aus.ByteItem(KennungZusatzbyte, sym.Zusatzbyte1);
+    if (sym.Zusatzpaar[0] >= KleinsterGeschriebenerPaarwert) {
+        aus.ByteItem('m', sym.Zusatzpaar[0]);
+        aus.Byte(sym.Zusatzpaar[1]);
     }
+    aus.Flag('t', sym.Zusatzflag1);
+    if (sym.Zusatzbyte3 != 0) aus.ByteItem('f', sym.Zusatzbyte3);
+    aus.Flag('g', sym.Zusatzflag2);
 }
 
-// One symbol record; the lines of its text are added to `zeilen`.
-void LiesSymbol(TPartiturLeser& l, TTextblock& zeilen) {
+// A part the symbol owns, as a tagged item when it is present.
+template <class T>
+void SchreibeTeil(TPartiturSchreiber& s, uint8_t tag, const std::unique_ptr<T>& teil,
+                  void (*schreibe)(TPartiturSchreiber&, const T&)) {
+    if (!teil) return;
+    s.Aus.Kennung(tag);
+    schreibe(s, *teil);
+}
+
+void SchreibeSymbol(TPartiturSchreiber& s, const TSymbolListe& sym) {
+    SchreibeFeste(s.Aus, sym);
+    SchreibeTeil(s, 'D', sym.Daten, &SchreibeSymboldaten);
+    SchreibeTeil(s, 'L', sym.LokaleVerschiebungen, &SchreibeLokalList);
+    // The first group is stored only together with the second.
+    if (sym.Knoten2) SchreibeTeil(s, 'K', sym.Knoten1, &SchreibeKnotengruppe);
+    SchreibeTeil(s, 'V', sym.Knoten2, &SchreibeKnotengruppe);
+    SchreibeTeil(s, 'F', sym.Verzierung, &SchreibeVerzFragmentListe);
+    s.Aus.Kennung(Datensatzende);
+}
+
+template <class T> void LiesTeil(std::unique_ptr<T>& teil, TPartiturLeser& l, void (*lies)(TPartiturLeser&, T&)) {
+    teil = std::make_unique<T>();
+    lies(l, *teil);
+}
+
+// The items of a symbol record; answers whether the i field was read.
+bool LiesSymbolItem(TPartiturLeser& l, uint8_t tag, TSymbolListe& sym) {
     TLesepuffer& ein = l.Ein;
-    ein.Byte(); // the kind
-    l.Datensatz([&](uint8_t tag) {
-        switch (tag) {
-        case 'o': ein.Long(); break;
-        case 'n': case 'x': case 'y': case 'q': case 's': case 'z': case 'i': ein.Short(); break;
-        case 'r': case 'h': case 'b': case 252: case 'f': ein.Byte(); break;
-        case 'm': ein.Ueberspringe(2); break;
-        case KennungSymboldaten: LiesSymboldaten(ein, zeilen); break;
-        case 'L': UeberliesLokalList(l); break;
-        case 'K': case 'V': UeberliesKnotengruppe(l); break;
-        case 'F': {
-            TVerzFragmentListe verworfen;
-            LiesVerzFragmentListe(l, verworfen);
-            break;
-        }
-        default: break;
-        }
-    });
-}
-
-TTextblock LiesSymbolliste(TPartiturLeser& l) {
-    TTextblock zeilen;
-    if (l.Ein.Byte() != KennungSymbol) return zeilen; // an empty list: ">" alone
-    LiesSymbol(l, zeilen);
-    l.Datensatz([&](uint8_t tag) {
-        if (tag == KennungSymbol) LiesSymbol(l, zeilen);
-    });
-    return zeilen;
-}
-
-void UeberliesFunktion(TPartiturLeser& l) {
-    l.Datensatz([&](uint8_t tag) {
-        if (tag == 'n' || tag == 'd' || tag == 's' || tag == 't' || tag == 'g') l.Ein.Byte();
-    });
-}
-
-void UeberliesAkkord(TPartiturLeser& l) {
-    l.Datensatz([&](uint8_t tag) {
-        switch (tag) {
-        case 't': case 'u': case 'b': case 'd': case 'z': l.Ein.Byte(); break;
-        case 'a': l.Ein.Word(); break;
-        case 'F': UeberliesFunktion(l); break;
-        default: break;
-        }
-    });
-}
-
-void SchreibeTextsymbol(TSchreibpuffer& aus, const std::string* zeile) {
-    aus.Kennung(KennungSymbol);
-    aus.Byte(Textsymbol);
-    if (zeile) {
-        aus.Kennung(KennungSymboldaten);
-        aus.Kennung(KennungText);
-        aus.Text(*zeile);
-        aus.Kennung(Datensatzende);
+    switch (tag) {
+    case 'o': sym.Laenge = l.Verdoppelt(ein.Long()); break;
+    case 'n': sym.Laenge = l.Verdoppelt(ein.Short()); break; // older form of o
+    case 'x': sym.OffsetX = ein.Short(); break;
+    case 'y': sym.OffsetY = ein.Short(); break;
+    case 'q': sym.ManuellX = ein.Short(); break;
+    case 's': sym.ManuellY = ein.Short(); break;
+    case 'r': sym.Platzierung = ein.Byte(); break;
+    case 'z': sym.Wert = ein.Short(); break;
+    case 'i': sym.Typ = ein.Short(); return true;
+    case 'h': sym.Typ = ein.Byte(); return true; // older form of i
+    case 'b': sym.Stimme = ein.SByte(); break;   // −1: a global symbol
+    case KennungZusatzbyte: sym.Zusatzbyte1 = ein.Byte(); break;
+    case 'm':
+        sym.Zusatzpaar[0] = ein.SByte();
+        sym.Zusatzpaar[1] = ein.SByte();
+        break;
+    case 't': sym.Zusatzflag1 = true; break;
+    case 'f': sym.Zusatzbyte3 = ein.Byte(); break;
+    case 'g': sym.Zusatzflag2 = true; break;
+    case 'D': sym.Daten = LiesSymboldaten(l); break;
+    case 'L': LiesTeil(sym.LokaleVerschiebungen, l, &LiesLokalList); break;
+    case 'K': LiesTeil(sym.Knoten1, l, &LiesKnotengruppe); break;
+    case 'V': LiesTeil(sym.Knoten2, l, &LiesKnotengruppe); break;
+    case 'F': LiesTeil(sym.Verzierung, l, &LiesVerzFragmentListe); break;
+    default: break;
     }
-    aus.Kennung(Datensatzende);
+    return false;
 }
+
+std::unique_ptr<TSymbolListe> LiesSymbol(TPartiturLeser& l) {
+    auto sym = std::make_unique<TSymbolListe>(l.Ein.Byte());
+    bool typGelesen = false;
+    l.Datensatz([&](uint8_t tag) { typGelesen |= LiesSymbolItem(l, tag, *sym); });
+    // A slur without a type is drawn as the plain slur of type 1.
+    if (typGelesen && sym->Art == Symbolart::Bogen && sym->Typ == 0) sym->Typ = 1;
+    return sym;
+}
+
+bool WirdGespeichert(const TSymbolListe& sym) { return sym.Temporaer == 0; }
 } // namespace
+
+// Symbols made for display only (analysis results and the like) are made
+// again when needed; stored, they would come back as the user's own.
+bool HatGespeicherteSymbole(const TSymbolListe* liste) {
+    for (const TSymbolListe* sym = liste; sym; sym = sym->GetNaechstes())
+        if (WirdGespeichert(*sym)) return true;
+    return false;
+}
+
+bool HatGespeicherteSymbole(const TLokalListOFSymbolList& listen) {
+    for (int v = 1; v <= Stimmzahl; ++v)
+        if (HatGespeicherteSymbole(listen.GetListe(v))) return true;
+    return false;
+}
+
+void SchreibeSymbolliste(TPartiturSchreiber& s, const TSymbolListe* liste) {
+    for (const TSymbolListe* sym = liste; sym; sym = sym->GetNaechstes()) {
+        if (!WirdGespeichert(*sym)) continue;
+        s.Aus.Kennung(KennungSymbol);
+        SchreibeSymbol(s, *sym);
+    }
+    s.Aus.Kennung(Datensatzende);
+}
+
+TSymbolKette LiesSymbolliste(TPartiturLeser& l) {
+    TSymbolListenbau bau;
+    l.Datensatz([&](uint8_t tag) {
+        if (tag == KennungSymbol) bau.Anhaengen(LiesSymbol(l));
+    });
+    return bau.Fertig();
+}
+
+void SchreibeLokaleSymbollisten(TPartiturSchreiber& s, const TLokalListOFSymbolList& listen) {
+    for (int v = 1; v <= Stimmzahl; ++v) {
+        const TSymbolListe* liste = listen.GetListe(v);
+        if (!HatGespeicherteSymbole(liste)) continue;
+        s.Aus.Kennung(KennungLokaleListe);
+        s.Aus.Byte(v);
+        SchreibeSymbolliste(s, liste);
+    }
+    s.Aus.Kennung(Datensatzende);
+}
+
+// Lists of voices outside 1..4 are read and dropped; a voice named twice
+// keeps the list read last.
+std::unique_ptr<TLokalListOFSymbolList> LiesLokaleSymbollisten(TPartiturLeser& l) {
+    auto listen = std::make_unique<TLokalListOFSymbolList>();
+    l.Datensatz([&](uint8_t tag) {
+        if (tag != KennungLokaleListe) return;
+        const int stimme = l.Ein.Byte();
+        TSymbolKette liste = LiesSymbolliste(l);
+        if (TSymbolKette* ziel = listen->Liste(stimme)) *ziel = std::move(liste);
+    });
+    if (listen->IstLeer()) return nullptr;
+    return listen;
+}
 
 // A list holds at least one symbol: an empty block is one text symbol
 // without text.
 void SchreibeTextblock(TPartiturSchreiber& s, const TTextblock& block) {
-    if (block.empty()) SchreibeTextsymbol(s.Aus, nullptr);
-    for (const std::string& zeile : block) SchreibeTextsymbol(s.Aus, &zeile);
-    s.Aus.Kennung(Datensatzende);
+    if (HatGespeicherteSymbole(block.GetSymbole())) {
+        SchreibeSymbolliste(s, block.GetSymbole());
+        return;
+    }
+    const TSymbolListe leer(Symbolart::Text);
+    SchreibeSymbolliste(s, &leer);
 }
 
-TTextblock LiesTextblock(TPartiturLeser& l) { return LiesSymbolliste(l); }
-
-void UeberliesSymbolliste(TPartiturLeser& l) { LiesSymbolliste(l); }
-
-void UeberliesLokaleSymbollisten(TPartiturLeser& l) {
-    l.Datensatz([&](uint8_t tag) {
-        if (tag != 'D') return;
-        l.Ein.Byte();
-        LiesSymbolliste(l);
-    });
-}
-
-void UeberliesHarmonie(TPartiturLeser& l) {
-    l.Datensatz([&](uint8_t tag) {
-        if (tag == 'D' || tag == 'G') UeberliesAkkord(l);
-    });
-}
+TTextblock LiesTextblock(TPartiturLeser& l) { return TTextblock(LiesSymbolliste(l)); }

@@ -16,13 +16,12 @@
 #include "model/Slice.h"
 #include "model/StimmInfo.h"
 #include "model/Taktart.h"
+#include "model/Textblock.h"
 #include "model/Zeit.h"
 
 class TNotenSystem;
 class TNotenZeile;
 
-// A page text block (title, composer, …): its lines of text.
-using TTextblock = std::vector<std::string>;
 
 class TKomposition {
   public:

@@ -151,6 +151,11 @@ std::unique_ptr<T_PS> TKomposition::KopiereSlice(const T_PS& quelle, bool mitTak
     if (quelle.Data) kopie->Data = quelle.Data->Copy();
     if (quelle.Symbole) kopie->Symbole = KopiereSymbolListe(quelle.Symbole.get());
     if (quelle.LokaleSymbole) kopie->LokaleSymbole = quelle.LokaleSymbole->Copy();
+    // Of the harmony only the user's chord travels; the analysis redoes the rest.
+    if (quelle.Harmonie && quelle.Harmonie->DefinierterAkkord) {
+        kopie->Harmonie = std::make_unique<THarmonie>();
+        kopie->Harmonie->DefinierterAkkord = quelle.Harmonie->DefinierterAkkord->KopiereAkkord();
+    }
     if (mitTakt && quelle.TaktInfo) kopie->TaktInfo = quelle.TaktInfo->Kopie();
     return kopie;
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "model/Harmonie.h"
 #include "model/NotenDaten.h"
 #include "model/SymbolLokaleListen.h"
 #include "model/SymbolListe.h"
@@ -50,6 +51,7 @@ class T_PS {
     std::vector<std::string> Anmerkung;
     std::unique_ptr<TSymbolListe> Symbole;                  // global symbols; none while empty
     std::unique_ptr<TLokalListOFSymbolList> LokaleSymbole; // per-voice symbols; none while empty
+    std::unique_ptr<THarmonie> Harmonie; // chords at this moment; none until one is stored
     uint8_t Platzflag = 0;
     int32_t Spielmarke = 0; // playback time mark
     int16_t Spielwert = 0;  // playback value

@@ -5,8 +5,15 @@ TSymboldata::~TSymboldata() {
     while (rest) rest = std::move(rest->naechste_);
 }
 
+// Counts characters, not bytes: a name with umlauts is neither cut shorter
+// nor cut inside a character.
 void TSymboldata::SetSchriftname(const std::string& name) {
-    schriftname_ = name.substr(0, MaxSchriftname);
+    size_t zeichen = 0, ende = 0;
+    for (; ende < name.size(); ++ende) {
+        const bool folgebyte = (static_cast<unsigned char>(name[ende]) & 0xC0) == 0x80;
+        if (!folgebyte && ++zeichen > MaxSchriftname) break;
+    }
+    schriftname_ = name.substr(0, ende);
 }
 
 TSymboldata* TSymboldata::HaengeAn(std::unique_ptr<TSymboldata> zeile) {

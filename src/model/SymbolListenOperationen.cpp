@@ -114,17 +114,17 @@ bool SetzeLaenge(TSymbolListe* liste, uint8_t art, int32_t laenge) {
     return true;
 }
 
+TSymbolListe* TSymbolListenbau::Anhaengen(TSymbolKette s) {
+    if (!s) return ende_;
+    TSymbolListe* neu = s.get();
+    if (ende_) ende_->SetNaechstes(std::move(s));
+    else liste_ = std::move(s);
+    for (ende_ = neu; ende_->GetNaechstes();) ende_ = ende_->GetNaechstes();
+    return ende_;
+}
+
 TSymbolKette KopiereSymbolListe(const TSymbolListe* liste) {
-    TSymbolKette kopf;
-    TSymbolListe* ende = nullptr;
-    for (const TSymbolListe* s = liste; s; s = s->GetNaechstes()) {
-        TSymbolKette kopie = s->Copy();
-        TSymbolListe* neu = kopie.get();
-        if (ende)
-            ende->SetNaechstes(std::move(kopie));
-        else
-            kopf = std::move(kopie);
-        ende = neu;
-    }
-    return kopf;
+    TSymbolListenbau bau;
+    for (const TSymbolListe* s = liste; s; s = s->GetNaechstes()) bau.Anhaengen(s->Copy());
+    return bau.Fertig();
 }

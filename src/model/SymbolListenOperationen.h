@@ -36,5 +36,20 @@ int removeTempElemente(TSymbolKette& liste);
 // (HatLaenge); answers whether it was set.
 bool SetzeLaenge(TSymbolListe* liste, uint8_t art, int32_t laenge);
 
+// Builds a list at its end, without walking it for every symbol appended.
+class TSymbolListenbau {
+  public:
+    // Appends s (with the symbols after it) and answers the new end.
+    TSymbolListe* Anhaengen(TSymbolKette s);
+    TSymbolKette Fertig() {
+        ende_ = nullptr;
+        return std::move(liste_);
+    }
+
+  private:
+    TSymbolKette liste_;
+    TSymbolListe* ende_ = nullptr;
+};
+
 // A deep copy of every symbol of the list (see TSymbolListe::Copy).
 TSymbolKette KopiereSymbolListe(const TSymbolListe* liste);

@@ -8,6 +8,12 @@
 #include <sstream>
 
 #include "cli/CliAufruf.h"
+#include "files/Partiturdatei.h"
+#include "model/Harmonie.h"
+#include "model/NeueKomposition.h"
+#include "model/SymbolArten.h"
+#include "model/SymbolListenOperationen.h"
+#include "model/SymbolLokaleListen.h"
 
 namespace fs = std::filesystem;
 
@@ -57,4 +63,40 @@ TEST_F(DateiBefehle, DamagedAndMissingFilesGiveOneLineAndStatus1) {
     EXPECT_EQ(Rufe({"convert", Pfad("a.vlm")}).status, 2);
     EXPECT_EQ(Rufe({"convert", Pfad("a.vlm"), "-o", Pfad("b.png")}).status, 2);
     EXPECT_EQ(Rufe({"dump"}).status, 2);
+}
+
+TEST_F(DateiBefehle, DumpShowsTheSymbolsAndChordsOfEachSlice) {
+    auto k = ErzeugeNeueKomposition(StandardVorgabe(2));
+    T_PS* erster = k->GetErsterPlatz();
+    TSymbolListe* text = SymbolAnfuegen(erster->Symbole, Symbolart::Text, -1, 0);
+    text->Daten = std::make_unique<TSymboldata>("Adagio");
+    text->Daten->HaengeAn(std::make_unique<TSymboldata>("cantabile"));
+    text->ManuellY = -30;
+    erster->LokaleSymbole = std::make_unique<TLokalListOFSymbolList>();
+    SymbolAnfuegen(*erster->LokaleSymbole->Liste(2), Symbolart::Crescendo, 2, 0)->Laenge = 3360;
+    T_PS* zweiter = erster->Nachfolger();
+    zweiter->Harmonie = std::make_unique<THarmonie>();
+    zweiter->Harmonie->DefinierterAkkord = std::make_unique<TAkkord>();
+    zweiter->Harmonie->DefinierterAkkord->Grundton = 9;
+    zweiter->Harmonie->DefinierterAkkord->Muster = (1u << 0) | (1u << 3) | (1u << 7);
+    ASSERT_TRUE(SpeichereKomposition(Pfad("s.vlm"), *k).Hinweis.empty());
+
+    const TCliErgebnis e = Rufe({"dump", Pfad("s.vlm")});
+    ASSERT_EQ(e.status, 0) << e.fehler;
+    const auto slices = nlohmann::json::parse(e.aus)["bars"][0]["slices"];
+    const auto& symbol = slices[0]["symbols"][0];
+    EXPECT_EQ(symbol["kind"], 28);
+    EXPECT_EQ(symbol["voice"], -1);
+    EXPECT_EQ(symbol["manual"], nlohmann::json({0, -30}));
+    EXPECT_EQ(symbol["texts"], nlohmann::json({"Adagio", "cantabile"}));
+    const auto& cresc = slices[0]["voice_symbols"]["2"][0];
+    EXPECT_EQ(cresc["kind"], 19);
+    EXPECT_EQ(cresc["length"], 3360);
+    EXPECT_EQ(cresc["value"], 2);
+    EXPECT_FALSE(slices[1].contains("symbols"));
+    const auto& akkord = slices[1]["harmony"]["defined"];
+    EXPECT_EQ(akkord["root"], 9);
+    EXPECT_EQ(akkord["pattern"], nlohmann::json({0, 3, 7}));
+    EXPECT_TRUE(akkord["bass"].is_null());
+    EXPECT_TRUE(slices[1]["harmony"]["global"].is_null());
 }

@@ -287,6 +287,35 @@ TEST(Komposition, CopiedSliceTakesDurationValueAndOptionallyTheBar) {
     EXPECT_EQ(mit->Nachfolger(), nullptr);
 }
 
+TEST(Komposition, CopiedSliceTakesOnlyTheDefinedChordOfItsHarmony) {
+    TKomposition k;
+    T_PS* takt = k.NeueTakteAnhaengen(1, MacheTaktart(3, 4));
+    EXPECT_FALSE(k.KopiereSlice(*takt, false)->Harmonie);
+    takt->Harmonie = std::make_unique<THarmonie>();
+    takt->Harmonie->GlobalerAkkord = std::make_unique<TAkkord>();
+    EXPECT_FALSE(k.KopiereSlice(*takt, false)->Harmonie) << "the analysis' chords are not copied";
+    takt->Harmonie->DefinierterAkkord = std::make_unique<TAkkord>(5);
+    TAkkord& definiert = *takt->Harmonie->DefinierterAkkord;
+    definiert.Grundton = 2;
+    definiert.Muster = 0b10001001;
+    definiert.Quellmarke = 1;
+    definiert.GetFunktion(1)->Stufe = 4;
+    definiert.SetFunktion(2, nullptr);
+    auto kopie = k.KopiereSlice(*takt, false);
+    ASSERT_TRUE(kopie->Harmonie && kopie->Harmonie->DefinierterAkkord);
+    EXPECT_FALSE(kopie->Harmonie->GlobalerAkkord);
+    const TAkkord& a = *kopie->Harmonie->DefinierterAkkord;
+    EXPECT_NE(&a, &definiert);
+    EXPECT_EQ(a.Grundton, 2);
+    EXPECT_EQ(a.Muster, 0b10001001);
+    EXPECT_EQ(a.Quellwert, 0);
+    EXPECT_EQ(a.Quellmarke, 0);
+    ASSERT_TRUE(a.GetFunktion(1));
+    EXPECT_NE(a.GetFunktion(1), definiert.GetFunktion(1));
+    EXPECT_EQ(a.GetFunktion(1)->Stufe, 4);
+    EXPECT_FALSE(a.GetFunktion(2));
+}
+
 namespace {
 // Three bars of one eighth slice each, bars 2 and 3 starting parts.
 T_PS* DreiTeile(TKomposition& k) {

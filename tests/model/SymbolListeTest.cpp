@@ -222,6 +222,10 @@ TEST(SymbolDaten, SchriftnameHoechstens32Zeichen) {
     EXPECT_EQ(d.GetSchriftname(), std::string(32, 'a'));
     d.SetSchriftname("Arial");
     EXPECT_EQ(d.GetSchriftname(), "Arial");
+    // Characters count, not bytes: umlauts are kept whole.
+    const std::string umlaute = "Ärial Ünicode Schrift für Nötchen mit Überlänge";
+    d.SetSchriftname(umlaute);
+    EXPECT_EQ(d.GetSchriftname(), "Ärial Ünicode Schrift für Nötche");
 }
 
 TEST(SymbolKnotengruppe, HoechstensAchtKnoten) {
