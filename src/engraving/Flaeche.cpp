@@ -24,3 +24,14 @@ void StelleFlaecheWieder(TCanvas& canvas, int x, int y, const TBitmap& gesichert
     if (gesichert.IstLeer()) return;
     canvas.ZeichneBitmapGestreckt(x, y, gesichert.GetBreite(), gesichert.GetHoehe(), gesichert);
 }
+
+void FuelleKreis(TCanvas& canvas, int mx, int my, int radius, TFarbe farbe) {
+    canvas.SetzeStift(1, farbe);
+    for (int dy = -radius; dy <= radius; ++dy) {
+        int dx = 0;
+        while ((dx + 1) * (dx + 1) + dy * dy <= radius * radius)
+            ++dx;
+        canvas.BewegeZu(mx - dx, my + dy);
+        canvas.LinieZu(mx + dx + 1, my + dy);
+    }
+}

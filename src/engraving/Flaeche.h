@@ -13,3 +13,6 @@ TBitmap SichereFlaeche(const TCanvas& canvas, int x, int y, int breite, int hoeh
 
 // Puts saved pixels back unchanged (white included), top-left at (x, y).
 void StelleFlaecheWieder(TCanvas& canvas, int x, int y, const TBitmap& gesichert);
+
+// A filled disc (dots, repeat dots) from horizontal runs.
+void FuelleKreis(TCanvas& canvas, int mx, int my, int radius, TFarbe farbe);
