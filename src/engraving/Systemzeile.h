@@ -14,6 +14,7 @@ struct Systemzeile {
     int16_t Taktzahl = 0;          // counted bars the system got (absorbed bars excluded)
     int16_t Zaehlkorrektur = 0;    // absorbed bars minus invisible bars
     int32_t Zaehlerstand = 0;      // running bar count at the system's start
+    int32_t ZaehlerstandEnde = 0;  // running bar count at the system's last bar
     int32_t Nummernbasis = 1;      // 1, or 0 for a piece opening with an uncounted upbeat
     int32_t EinschubLinks = 0;     // left inset (units)
     int32_t Freiraum = 0;          // free width shared over the slices (staff spaces)
