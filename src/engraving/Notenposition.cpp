@@ -30,5 +30,5 @@ TNotenschreibung Notenschreibung(int tonhoehe, int vorzeichencode, int vorzeiche
     if (alteration > 6) alteration -= 12;
     const int stammton = tonhoehe - alteration;
     const int diatonisch = AbgerundetDurch12(stammton) * 7 + StufeVon(schritt);
-    return {diatonisch - DiatonischeUntersteLinie(schluessel), code};
+    return {diatonisch - DiatonischeUntersteLinie(schluessel), code, StufeVon(schritt), alteration};
 }

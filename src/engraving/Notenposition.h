@@ -6,7 +6,9 @@
 
 struct TNotenschreibung {
     int Position = 0;   // staff position (Zeilenlage.h)
-    int Vorzeichen = 0; // accidental code to show; 0 none
+    int Vorzeichen = 0; // accidental code written with the note; 0 none
+    int Stufe = 0;      // step C..B as 0..6
+    int Alteration = 0; // semitones from the step, -2..2
 };
 
 // A code that cannot spell the pitch (and code 0 for a pitch outside the key
