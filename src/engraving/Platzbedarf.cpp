@@ -91,7 +91,10 @@ void TPlatzbedarfsLauf::Laufe(T_PS* s, int taktzahl) {
             else
                 StimmeHaelt(s, stimme, m);
         }
-        if (m.gesetzt && m.zeit > taktdauer_) m.zeit = 0;
+        if (m.gesetzt && m.zeit > taktdauer_) {
+            m.zeit = 0; // nothing inside the bar times this slice: the base room
+            m.teiler = 1;
+        }
         s->Zeitplatz = Zeitplatz(*s, m);
         s->Vorraum = Vorraum(*s);
         s = Weiter(s, m, vergangen);
@@ -138,10 +141,10 @@ void TPlatzbedarfsLauf::StimmeMitPosition(const T_PS* s, int stimme, TMinimum& m
 
 void TPlatzbedarfsLauf::StimmeHaelt(const T_PS* s, int stimme, TMinimum& m) const {
     int32_t t = s->Dauer;
-    for (const T_PS* n = s->Nachfolger();
-         n && t <= LaengsteSpanne && !HatStimme(n, stimme) && !Kategorie1Symbol(n, stimme);
-         n = n->Nachfolger())
+    const T_PS* n = s->Nachfolger();
+    for (; n && t <= LaengsteSpanne && !HatStimme(n, stimme) && !Kategorie1Symbol(n, stimme); n = n->Nachfolger())
         t += n->Dauer;
+    if (!n) return; // nothing follows in this voice: it times nothing
     if (t <= 0 || (m.gesetzt && t >= m.zeit)) return;
     m.gesetzt = true;
     m.zeit = t;
@@ -165,9 +168,11 @@ int TPlatzbedarfsLauf::Vorraum(const T_PS& s) const {
         int bedarf = GetVorPlatzbedarf(platz);
         if (!s.TaktInfo) {
             const T_PS* vorige = GetVorigePosition(&s, stimme);
-            if (vorige) {
+            // Room the previous note leaves free absorbs what this one needs in
+            // front, but cannot take away room the previous note itself needs.
+            if (vorige && bedarf > 0) {
                 const int frei = vorige->Zeitplatz - 9 - GetHinterPlatzbedarf(vorige->GetPlatz(stimme));
-                bedarf -= std::max(0, frei);
+                bedarf = std::max(0, bedarf - std::max(0, frei));
             }
             if (vorherNoten && !vorher->GetPlatz(stimme)) bedarf /= 2;
         }
