@@ -2,6 +2,7 @@
 // The commands of velmor-cli. Each answers the exit status and writes its
 // result to `aus`; bad input raises an exception that Ausfuehren reports.
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,10 +11,16 @@ class TKomposition;
 namespace velmor::cli {
 // Writes the composition to a .vlm file (other extensions are wrong usage).
 void SchreibePartitur(const std::string& pfad, const TKomposition& komposition);
+// Reads a score or template file; a missing or damaged file raises with the reason.
+std::unique_ptr<TKomposition> LadePartitur(const std::string& pfad);
+// The one input file of a command (wrong usage otherwise).
+class TArgumente;
+std::string EinzigeEingabe(const TArgumente& args);
 int BefehlNeu(const std::vector<std::string>& argumente, std::ostream& aus);
 int BefehlKonvertieren(const std::vector<std::string>& argumente, std::ostream& aus);
 int BefehlAuszug(const std::vector<std::string>& argumente, std::ostream& aus);
 #ifdef VELMOR_MIT_QT
 int BefehlGlyphen(const std::vector<std::string>& argumente, std::ostream& aus);
+int BefehlRendern(const std::vector<std::string>& argumente, std::ostream& aus);
 #endif
 } // namespace velmor::cli

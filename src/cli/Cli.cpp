@@ -27,6 +27,9 @@ Commands:
       over a five-line staff at staff space S pixels (3..40, default 7), each on
       its line with a red mark at its reference point; --bitmaps draws them by
       the bitmap path instead of the music font.
+  render FILE -o OUT.(png|svg|pdf) [--page N | --all] [--zoom PERCENT]
+      Lays the score out and draws page N (default 1), or with --all every
+      page into OUT-1, OUT-2, ... , at PERCENT zoom (10..800, default 100).
 
 Options:
   --help      this text
@@ -45,6 +48,7 @@ constexpr Befehl Befehle[] = {
     {"dump", BefehlAuszug},
 #ifdef VELMOR_MIT_QT
     {"glyphs", BefehlGlyphen},
+    {"render", BefehlRendern},
 #endif
 };
 } // namespace

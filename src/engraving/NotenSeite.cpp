@@ -144,6 +144,7 @@ void TNotenSeite::ZeichneAb(T_PS*, TKomposition& komposition, int seite, int ers
     treffer_.Leeren();
     boegen_.Loesche();
     bogenZeilenY_.clear();
+    sliceOrte_.clear();
     if (systeme_ && erstesSystem >= 1) {
         for (int system = erstesSystem; system <= systeme_->GetAnzSysteme(); ++system) {
             if (systeme_->GetSystem(system).Seite != seite) break;

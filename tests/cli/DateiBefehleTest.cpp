@@ -7,21 +7,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "Testordner.h"
 #include "cli/CliAufruf.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-class DateiBefehle : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        ordner = fs::temp_directory_path() / ("velmor-cli-" + std::to_string(::getpid()));
-        fs::create_directories(ordner);
-    }
-    void TearDown() override { fs::remove_all(ordner); }
-    std::string Pfad(const std::string& name) const { return (ordner / name).string(); }
-    fs::path ordner;
-};
+class DateiBefehle : public TestordnerTest {};
 } // namespace
 
 TEST_F(DateiBefehle, NewWritesAFileWhoseDumpSurvivesAConversion) {

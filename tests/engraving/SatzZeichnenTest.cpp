@@ -201,3 +201,29 @@ TEST_F(SatzZeichnenTest, AClickOnANoteHeadFindsItsSliceVoiceAndLine) {
         EXPECT_NE(z.zeichen, tabelle.GetZeichen(7)) << "beamed eighths carry no flags";
 }
 } // namespace
+
+namespace {
+TEST_F(SatzZeichnenTest, BeamedNotesBelowTheStaffHaveUpStemsOnTheRightOfTheirHeads) {
+    TZeilenInhalt inhalt;
+    inhalt.Lage = lage;
+    inhalt.XAnfang = 20;
+    inhalt.XEnde = 400;
+    inhalt.Taktarten = {MacheTaktart(4, 4)};
+    for (int i = 0; i < 4; ++i) {
+        TSatzAkkord a = Akkord({-5 + i}, Ticks::Achtel, 150 + 30 * i);
+        a.Beginn = i * Ticks::Achtel;
+        a.Stimme = 2;
+        inhalt.Akkorde.push_back(a);
+    }
+    TZeilenmaler(maler, tabelle, &treffer).Zeichne(inhalt);
+    const int w = zeichner.Kopfbreite(Ticks::Achtel);
+    int staebe = 0;
+    for (const auto& st : Staebe(maler.GetLinienbreite())) {
+        if (st.x1 < 150) continue; // the staff start
+        ++staebe;
+        EXPECT_GT(st.y1, st.y2) << "drawn from the head upwards";
+        EXPECT_EQ((st.x1 - 150) % 30, w - maler.GetLinienbreite()) << st.x1;
+    }
+    EXPECT_EQ(staebe, 4);
+}
+} // namespace
