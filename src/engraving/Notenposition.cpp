@@ -20,7 +20,11 @@ TNotenschreibung Notenschreibung(int tonhoehe, int vorzeichencode, int vorzeiche
                                  TSchluesselart schluessel) {
     int code = IstVorzeichencode(vorzeichencode) ? vorzeichencode : VzOhne;
     int schritt = NotierterSchritt(tonhoehe, code, vorzeichenzahl);
-    for (const int ersatz : {int(VzKreuz), int(VzBe)}) {
+    // a white key outside the signature takes a natural; flat keys spell the
+    // black keys they lack with flats, other keys with sharps
+    const int zuerst = vorzeichenzahl < 0 ? VzBe : VzKreuz;
+    const int danach = vorzeichenzahl < 0 ? VzKreuz : VzBe;
+    for (const int ersatz : {int(VzAufloesung), zuerst, danach}) {
         if (schritt != KeinSchritt) break;
         code = ersatz;
         schritt = NotierterSchritt(tonhoehe, code, vorzeichenzahl);

@@ -12,7 +12,7 @@ struct TNotenschreibung {
 };
 
 // A code that cannot spell the pitch (and code 0 for a pitch outside the key
-// signature) is replaced by a sharp, or a flat where a sharp cannot spell it,
-// so that every pitch lands on a step and shows what it needs.
+// signature) is replaced by a natural for a white key, otherwise by a flat in
+// flat keys and a sharp in the others, so that every pitch lands on a step.
 TNotenschreibung Notenschreibung(int tonhoehe, int vorzeichencode, int vorzeichenzahl,
                                  TSchluesselart schluessel);

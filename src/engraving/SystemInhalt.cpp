@@ -55,7 +55,7 @@ TStimmrolle Rolle(size_t index, size_t anzahl) {
 }
 
 // The chord a voice starts at the slice, or nothing (continuations, empty).
-bool LiesAkkord(const T_PS& slice, int stimme, TSchluesselart schluessel,
+bool LiesAkkord(const T_PS& slice, int stimme, const TZeilenInhalt& zeile,
                 TTaktvorzeichen& vorzeichen, TSatzAkkord& akkord) {
     const TNotenPlatz* platz = slice.GetPlatz(stimme);
     const TNote* note = platz ? platz->AlsNote() : nullptr;
@@ -66,7 +66,8 @@ bool LiesAkkord(const T_PS& slice, int stimme, TSchluesselart schluessel,
     for (const TNotenPlatz* ton = platz; ton; ton = ton->GetAkkordton()) {
         const int tonhoehe = ton->GetTonhoehe();
         if (tonhoehe < 0) continue;
-        const TNotenschreibung n = Notenschreibung(tonhoehe, ton->Vorzeichen, 0, schluessel);
+        const TNotenschreibung n =
+            Notenschreibung(tonhoehe, ton->Vorzeichen, zeile.Vorzeichen, zeile.Schluessel);
         const int gezeigt = vorzeichen.Zeige(n.Position, n.Stufe, n.Alteration);
         akkord.Koepfe.push_back(
             {n.Position, gezeigt, static_cast<int>(akkord.Koepfe.size()), ton->Haltebogen1 != 0});
@@ -122,7 +123,7 @@ void FuelleZeile(TZeilenInhalt& inhalt, const TSystemrahmen& rahmen,
         const int x = m.X(ursprung + m.Einheiten(s->XPos));
         for (size_t i = 0; i < stimmen.size(); ++i) {
             TSatzAkkord akkord;
-            if (!LiesAkkord(*s, stimmen[i], inhalt.Schluessel, vorzeichen[i], akkord)) continue;
+            if (!LiesAkkord(*s, stimmen[i], inhalt, vorzeichen[i], akkord)) continue;
             akkord.X = x;
             akkord.Rolle = Rolle(i, stimmen.size());
             akkord.Takt = std::max(0, takt);

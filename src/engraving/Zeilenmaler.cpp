@@ -40,13 +40,17 @@ THalsrichtung Gruppenrichtung(const std::vector<TSatzAkkord>& akkorde,
 }
 } // namespace
 
+// Key-signature accidentals stand a quarter space apart.
+int TZeilenmaler::Vorzeichenschritt(int glyphe) const {
+    return maler_.getBreite(glyphe) + maler_.GetNotenlinienabstand() / 4;
+}
+
 int TZeilenmaler::KopfEnde(const TZeilenInhalt& inhalt) const {
     const int s = inhalt.Lage.S;
     int x = inhalt.XAnfang + s / 2 + maler_.getBreite(SchluesselGlyphe(inhalt.Schluessel)) + s / 2;
     const int anzahl = std::min(7, std::abs(inhalt.Vorzeichen));
-    if (anzahl > 0) x += anzahl * maler_.getBreite(inhalt.Vorzeichen > 0 ? Kreuz : Be) + s / 2;
-    if (inhalt.Taktangabe) x += Zeitsignaturbreite(maler_, inhalt.Taktangabe) + s / 2;
-    return x + s;
+    if (anzahl > 0) x += anzahl * Vorzeichenschritt(inhalt.Vorzeichen > 0 ? Kreuz : Be) + s / 2;
+    return x + Zeitsignaturbreite(maler_, inhalt.Taktangabe) + s;
 }
 
 int TZeilenmaler::ZeichneZeilenkopf(const TZeilenInhalt& inhalt) {
@@ -61,14 +65,12 @@ int TZeilenmaler::ZeichneZeilenkopf(const TZeilenInhalt& inhalt) {
     const auto& positionen = Tonartpositionen(inhalt.Schluessel, inhalt.Vorzeichen > 0);
     for (int i = 0; i < anzahl; ++i) {
         ZeichneAmBezug(maler_, tabelle_, glyphe, x, lage.Y(positionen[i]));
-        x += maler_.getBreite(glyphe);
+        x += Vorzeichenschritt(glyphe);
     }
     if (anzahl > 0) x += s / 2;
-    if (inhalt.Taktangabe) {
-        maler_.ZeichneTaktart(x + s / 2, lage.YOben, 1, *inhalt.Taktangabe);
-        x += Zeitsignaturbreite(maler_, inhalt.Taktangabe) + s / 2;
-    }
-    return x;
+    // the digits are drawn centred half a space left of the given x
+    if (inhalt.Taktangabe) maler_.ZeichneTaktart(x + s, lage.YOben, 1, *inhalt.Taktangabe);
+    return x + Zeitsignaturbreite(maler_, inhalt.Taktangabe);
 }
 
 void TZeilenmaler::Zeichne(const TZeilenInhalt& inhalt) {

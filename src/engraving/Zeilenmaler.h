@@ -45,6 +45,7 @@ class TZeilenmaler {
 
   private:
     int ZeichneZeilenkopf(const TZeilenInhalt& inhalt);
+    int Vorzeichenschritt(int glyphe) const;
     void ZeichneAkkorde(const TZeilenInhalt& inhalt);
 
     TMGrafik& maler_;

@@ -24,21 +24,25 @@ TEST(NotenpositionTest, PitchesLandOnTheirLinesAndShowWhatTheyNeed) {
         int position, gezeigt;
     };
     const std::vector<Fall> faelle = {
-        {64, 0, 0, S::Violin, 0, 0},  // E4 bottom line
-        {77, 0, 0, S::Violin, 8, 0},  // F5 top line
-        {60, 0, 0, S::Violin, -2, 0}, // C4 first ledger line below
-        {43, 0, 0, S::Bass, 0, 0},    // G2
-        {57, 0, 0, S::Bass, 8, 0},    // A3
-        {60, 0, 0, S::Alt, 4, 0},     // C4 on the middle line
-        {60, 0, 0, S::Tenor, 6, 0},   // C4 on the fourth line
-        {61, 3, 0, S::Violin, -2, 3}, // C sharp 4
-        {61, 1, 0, S::Violin, -1, 1}, // D flat 4
-        {60, 3, 0, S::Violin, -3, 3}, // B sharp 3 sits on the B below C4
-        {66, 0, 1, S::Violin, 1, 0},  // F sharp 4 under one sharp: no accidental
-        {66, 0, 0, S::Violin, 1, 3},  // F sharp 4 without a signature gets one
-        {65, 5, 1, S::Violin, 1, 5},  // F natural under one sharp
-        {23, 0, 0, S::Bass, -12, 0},  // B0, far below
-        {0, 3, 0, S::Bass, -26, 3},   // B sharp below key 0: the octave below zero counts down
+        {64, 0, 0, S::Violin, 0, 0},   // E4 bottom line
+        {77, 0, 0, S::Violin, 8, 0},   // F5 top line
+        {60, 0, 0, S::Violin, -2, 0},  // C4 first ledger line below
+        {43, 0, 0, S::Bass, 0, 0},     // G2
+        {57, 0, 0, S::Bass, 8, 0},     // A3
+        {60, 0, 0, S::Alt, 4, 0},      // C4 on the middle line
+        {60, 0, 0, S::Tenor, 6, 0},    // C4 on the fourth line
+        {61, 3, 0, S::Violin, -2, 3},  // C sharp 4
+        {61, 1, 0, S::Violin, -1, 1},  // D flat 4
+        {60, 3, 0, S::Violin, -3, 3},  // B sharp 3 sits on the B below C4
+        {66, 0, 1, S::Violin, 1, 0},   // F sharp 4 under one sharp: no accidental
+        {66, 0, 0, S::Violin, 1, 3},   // F sharp 4 without a signature gets one
+        {65, 5, 1, S::Violin, 1, 5},   // F natural under one sharp
+        {65, 0, 1, S::Violin, 1, 5},   // the same written without a code
+        {47, 0, -3, S::Bass, 2, 5},    // B natural under three flats, not C flat
+        {61, 0, -3, S::Violin, -1, 1}, // a black key under flats is a flat: D flat 4
+        {88, 0, -3, S::Violin, 14, 5}, // E natural 6, not F flat
+        {23, 0, 0, S::Bass, -12, 0},   // B0, far below
+        {0, 3, 0, S::Bass, -26, 3},    // B sharp below key 0: the octave below zero counts down
     };
     for (const Fall& f : faelle) {
         const TNotenschreibung n = Notenschreibung(f.tonhoehe, f.code, f.vorzeichen, f.schluessel);
