@@ -6,12 +6,14 @@
 #include "engraving/AufzeichnungsCanvas.h"
 #include "engraving/NotenSeite.h"
 #include "engraving/Notensatz.h"
+#include "engraving/Seitenpuffer.h"
 #include "engraving/Seitenzahl.h"
 #include "engraving/Systemtabelle.h"
 #include "engraving/UrsprungsSymbole.h"
 #include "model/Ausnahmen.h"
 #include "model/NavigationTestHilfen.h"
 #include "model/NeueKomposition.h"
+#include "model/Sprachtexte.h"
 
 namespace {
 using Art = TCanvasAufruf::Art;
@@ -181,5 +183,44 @@ TEST_F(NotenSeiteTest, SlicesWithADamagedLayoutRowAreLeftOut) {
             EXPECT_NE(t.Slice, zweite) << zeile;
         EXPECT_EQ(seite.GetNotenTreffer().Alle().size(), 3u) << zeile;
     }
+}
+} // namespace
+
+namespace {
+// A back buffer that records what was drawn into it and where it was copied.
+class TTestpuffer : public TSeitenpuffer {
+  public:
+    explicit TTestpuffer(bool verfuegbar) : verfuegbar_(verfuegbar) {}
+    TCanvas* Bereite(int, int) override { return verfuegbar_ ? &inhalt : nullptr; }
+    void KopiereAuf(TCanvas& ziel) override { kopiertAuf = &ziel; }
+    TAufzeichnungsCanvas inhalt;
+    TCanvas* kopiertAuf = nullptr;
+
+  private:
+    bool verfuegbar_;
+};
+
+TEST_F(NotenSeiteTest, OnScreenAFullRedrawGoesThroughTheBackBufferOrStraightOnWithAMessage) {
+    seite.SetAusgabeart(TNotenSeite::Bildschirm);
+    std::vector<std::string> meldungen;
+    seite.SetMeldung([&](const std::string& m) { meldungen.push_back(m); });
+
+    TTestpuffer puffer(true);
+    seite.SetPuffer(&puffer);
+    TAufzeichnungsCanvas bildschirm;
+    ASSERT_TRUE(seite.ZeichneSeite(bildschirm, *komposition, 1, systeme.GetSeitenanfang(1), true));
+    EXPECT_FALSE(puffer.inhalt.Aufrufe(Art::Zeichen).empty()) << "the notes went into the buffer";
+    EXPECT_TRUE(bildschirm.Aufrufe(Art::Zeichen).empty());
+    EXPECT_EQ(puffer.kopiertAuf, &bildschirm);
+    EXPECT_TRUE(meldungen.empty());
+
+    TTestpuffer fehlt(false);
+    seite.SetPuffer(&fehlt);
+    TAufzeichnungsCanvas direkt;
+    ASSERT_TRUE(seite.ZeichneSeite(direkt, *komposition, 1, systeme.GetSeitenanfang(1), true));
+    EXPECT_FALSE(direkt.Aufrufe(Art::Zeichen).empty()) << "drawn straight onto the target";
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen[0], Text(256));
+    EXPECT_FALSE(meldungen[0].empty());
 }
 } // namespace
