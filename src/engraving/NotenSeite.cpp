@@ -12,7 +12,6 @@
 #include "model/SymbolArten.h"
 
 namespace {
-constexpr int TextKeinHintergrundspeicher = 256;
 constexpr int KleinsterLinienabstand = 2;
 constexpr int GroessterLinienabstand = 100;
 constexpr TFarbe Schatten{128, 128, 128};
@@ -90,7 +89,7 @@ bool TNotenSeite::ZeichneSeite(TCanvas& canvas, TKomposition& komposition, int s
             ziel = pufferCanvas;
             ueberPuffer = true;
         } else if (meldung_) {
-            meldung_(Text(TextKeinHintergrundspeicher));
+            meldung_(Text(256)); // no back buffer: drawn straight on
         }
     }
     RichteCanvasEin(*ziel);
