@@ -13,7 +13,12 @@
 #include "model/TeilInfo.h"
 
 int TSeitenmassstab::S() const {
-    return std::max(1, static_cast<int>(Zoom * Notenlinienabstand));
+    return std::max(1, X(Notenlinienabstand));
+}
+
+int TSeitenmassstab::X(long long layoutpixel) const {
+    constexpr double Grenze = 1 << 30;
+    return static_cast<int>(std::clamp(Zoom * static_cast<double>(layoutpixel), -Grenze, Grenze));
 }
 
 namespace {
@@ -84,6 +89,11 @@ struct TSystemrahmen {
     int nummer;
 };
 
+// Page pixels a layout can produce (pages are at most a few thousand wide).
+bool IstSeitenmass(int32_t wert) {
+    return wert >= 0 && wert <= (1 << 16);
+}
+
 bool GehoertZumSystem(const T_PS* s, int system) {
     return s->LayoutZeile >= 1 && s->LayoutZeile <= MaxLayoutZeilen && s->LayoutZeile == system;
 }
@@ -98,6 +108,10 @@ int VorzeichenVon(const T_PS* taktanfang) {
     const TTeilInfo* teil =
         taktanfang && taktanfang->TaktInfo ? taktanfang->TaktInfo->GetTeilInForce() : nullptr;
     return teil ? std::clamp<int>(teil->Vorzeichen, -7, 7) : 0;
+}
+
+int AufDerZeile(const TZeilenInhalt& inhalt, int x) {
+    return std::clamp(x, inhalt.XAnfang, inhalt.XEnde);
 }
 
 void FuelleZeile(TZeilenInhalt& inhalt, const TSystemrahmen& rahmen,
@@ -118,9 +132,10 @@ void FuelleZeile(TZeilenInhalt& inhalt, const TSystemrahmen& rahmen,
                 v.NeuerTakt();
             if (s != rahmen.anfang)
                 inhalt.Taktstriche.push_back(
-                    {m.X(ursprung + m.Einheiten(s->TaktInfo->XImSystem)) - m.S() / 2});
+                    {AufDerZeile(inhalt, m.X(ursprung + m.Einheiten(s->TaktInfo->XImSystem))) -
+                     m.S() / 2});
         }
-        const int x = m.X(ursprung + m.Einheiten(s->XPos));
+        const int x = AufDerZeile(inhalt, m.X(ursprung + m.Einheiten(s->XPos)));
         for (size_t i = 0; i < stimmen.size(); ++i) {
             TSatzAkkord akkord;
             if (!LiesAkkord(*s, stimmen[i], inhalt, vorzeichen[i], akkord)) continue;
@@ -146,7 +161,9 @@ std::vector<TZeilenInhalt> Systemzeilen(TKomposition& komposition, const TSystem
     if (system < 1 || system > tabelle.GetAnzSysteme()) return zeilen;
     const Systemzeile& sz = tabelle.GetSystem(system);
     T_PS* anfang = sz.ErstePosition;
-    if (!anfang || !anfang->TaktInfo) return zeilen;
+    if (!anfang || !anfang->TaktInfo || !IstSeitenmass(sz.XUrsprung) || !IstSeitenmass(sz.YPos) ||
+        !IstSeitenmass(sz.Breite))
+        return zeilen;
     T_PS* ende =
         system < tabelle.GetAnzSysteme() ? tabelle.GetSystem(system + 1).ErstePosition : nullptr;
     const TSystemrahmen rahmen{&sz, anfang, ende, system};

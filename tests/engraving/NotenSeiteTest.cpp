@@ -224,3 +224,34 @@ TEST_F(NotenSeiteTest, OnScreenAFullRedrawGoesThroughTheBackBufferOrStraightOnWi
     EXPECT_FALSE(meldungen[0].empty());
 }
 } // namespace
+
+namespace {
+TEST_F(NotenSeiteTest, DamagedLayoutValuesAndPageNumbersDrawWithoutHarm) {
+    for (const int seitenNr : {0, -1, 2, 301}) {
+        TAufzeichnungsCanvas canvas;
+        EXPECT_TRUE(seite.ZeichneSeite(canvas, *komposition, seitenNr, nullptr, true)) << seitenNr;
+        EXPECT_TRUE(seite.GetNotenTreffer().Alle().empty()) << seitenNr;
+    }
+    // slices far outside their staff: drawn at its end, within the page
+    for (T_PS* s = komposition->GetErsterPlatz(); s; s = s->Nachfolger())
+        s->XPos = 2'000'000'000;
+    seite.SetZoom(8.0);
+    TAufzeichnungsCanvas canvas;
+    EXPECT_TRUE(seite.ZeichneSeite(canvas, *komposition, 1, systeme.GetSeitenanfang(1), true));
+    EXPECT_FALSE(seite.GetNotenTreffer().Alle().empty());
+    for (const TNotenTreffer& t : seite.GetNotenTreffer().Alle())
+        EXPECT_LT(t.Rechts, 10 * seite.GetSeitenbreite());
+
+    Systemzeile& erstes = systeme.System(1);
+    erstes.YPos = 2'000'000'000;
+    erstes.XUrsprung = -2'000'000'000;
+    erstes.Breite = -5;
+    TAufzeichnungsCanvas beschaedigt;
+    EXPECT_TRUE(seite.ZeichneSeite(beschaedigt, *komposition, 1, systeme.GetSeitenanfang(1), true));
+    EXPECT_TRUE(seite.GetNotenTreffer().Alle().empty()) << "a system no page can hold is left out";
+
+    TNotenSeite ohneTabelle(tabelle, nullptr);
+    TAufzeichnungsCanvas leer;
+    EXPECT_TRUE(ohneTabelle.ZeichneSeite(leer, *komposition, 1, nullptr, true));
+}
+} // namespace
