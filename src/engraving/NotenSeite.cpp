@@ -157,10 +157,21 @@ void TNotenSeite::ZeichneAb(T_PS*, TKomposition& komposition, int seite, int ers
 
 void TNotenSeite::ZeichneSystem(TKomposition& komposition, int system, const TSeitenmassstab& m) {
     TZeilenmaler maler(*this, symbole_, &treffer_);
-    for (const TZeilenInhalt& zeile : Systemzeilen(komposition, *systeme_, system, m)) {
+    const std::vector<TZeilenInhalt> zeilen = Systemzeilen(komposition, *systeme_, system, m);
+    for (const TZeilenInhalt& zeile : zeilen) {
         maler.Zeichne(zeile);
         SammleSymbole(zeile);
     }
+    ZeichneSystemstrich(zeilen);
+}
+
+// The staves of one system are joined by a line at their start.
+void TNotenSeite::ZeichneSystemstrich(const std::vector<TZeilenInhalt>& zeilen) {
+    if (zeilen.size() < 2) return;
+    TCanvas& canvas = *GetCanvas();
+    canvas.SetzeStift(GetLinienbreite(), Schwarz);
+    canvas.BewegeZu(zeilen.front().XAnfang, zeilen.front().Lage.YOben);
+    canvas.LinieZu(zeilen.front().XAnfang, zeilen.back().Lage.YUnten());
 }
 
 // Slurs wait for the deferred slur list, other spanning symbols for the

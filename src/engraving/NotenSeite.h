@@ -59,6 +59,7 @@ class TNotenSeite : public TMGrafik {
     void BerechneSeitenraender(TKomposition& komposition, int seite);
     void RichteCanvasEin(TCanvas& canvas);
     void ZeichneSystem(TKomposition& komposition, int system, const TSeitenmassstab& m);
+    void ZeichneSystemstrich(const std::vector<TZeilenInhalt>& zeilen);
     void SammleSymbole(const TZeilenInhalt& zeile);
     void ZeichneBoegen(const TSeitenmassstab& m);
     void ZeichneSeitenausstattung(TKomposition& komposition, int seite);

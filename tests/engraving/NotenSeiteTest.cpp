@@ -255,3 +255,27 @@ TEST_F(NotenSeiteTest, DamagedLayoutValuesAndPageNumbersDrawWithoutHarm) {
     EXPECT_TRUE(ohneTabelle.ZeichneSeite(leer, *komposition, 1, nullptr, true));
 }
 } // namespace
+
+namespace {
+TEST(NotenSeiteSystemTest, TheStavesOfASystemAreJoinedAtTheirStart) {
+    TUrsprungsSymbole tabelle;
+    TNeueKompositionsVorgabe vorgabe = StandardVorgabe(2);
+    auto k = ErzeugeNeueKomposition(vorgabe);
+    TSystemtabelle systeme;
+    BerechneLayout(*k, systeme);
+    TNotenSeite seite(tabelle, nullptr);
+    seite.SetSystemtabelle(&systeme);
+    seite.SetAusgabeart(TNotenSeite::Export);
+    TAufzeichnungsCanvas canvas;
+    ASSERT_TRUE(seite.ZeichneSeite(canvas, *k, 1, systeme.GetSeitenanfang(1), true));
+    const Systemzeile& erstes = systeme.GetSystem(1);
+    int x = 0, y = 0, laengste = 0;
+    for (const auto& a : canvas.Aufrufe()) {
+        if (a.art == Art::BewegeZu) x = a.x, y = a.y;
+        if (a.art == Art::LinieZu && a.x == x && x == erstes.XUrsprung)
+            laengste = std::max(laengste, a.y - y);
+    }
+    EXPECT_GT(laengste, 10 * k->GetAktLayout().Notenlinienabstand)
+        << "reaches from the top into the second staff";
+}
+} // namespace
