@@ -44,7 +44,7 @@ class TSystemfueller {
         : k_(k), z_(z), f_(f), sicht_(TLayoutsicht::Von(k)),
           cursortakt_(GetTaktanfang(k.GetCursorPlatz())) {
         messung_.Einzelstimme = sicht_.Einzelstimme;
-        messung_.NummerAlle = f.NummerAlle;
+        messung_.NummerAlle = sicht_.NummerAlle;
         const TStimmInfo* info = k.GetStimmInfo(sicht_.Stimme);
         const size_t kontext = sicht_.Arbeitsansicht ? 2 : (sicht_.Einzelstimme ? 1 : 0);
         messung_.KeineTonart = info && info->KeineTonart[kontext] != 0;
@@ -57,7 +57,7 @@ class TSystemfueller {
     bool ZaehlungBehalten() const;
     void Nummeriere(TTaktInfo& takt);
     double Miss(T_PS* takt, bool erster);
-    bool NimmAuf(T_PS* kandidat, T_PS* uebernaechster, double breite);
+    bool NimmAuf(T_PS* kandidat, T_PS* uebernaechster);
     void Verteile(T_PS* erster);
     int Schritt(T_PS* erster, int rest) const;
     bool StimmeZaehltMit(const T_PS* s) const;
@@ -118,8 +118,15 @@ double TSystemfueller::Miss(T_PS* takt, bool erster) {
 // Takes the candidate bar into the system when it fits (always when it is
 // absorbed into a multi-bar rest or a line-break guard two bars ahead asks
 // to keep the system open).
-bool TSystemfueller::NimmAuf(T_PS* kandidat, T_PS* uebernaechster, double breite) {
+bool TSystemfueller::NimmAuf(T_PS* kandidat, T_PS* uebernaechster) {
     TTaktInfo& takt = *kandidat->TaktInfo;
+    // The bar is numbered before it is measured, which decides whether the
+    // number shows; a bar that does not fit gives its number back.
+    const int32_t zaehlerVorher = zaehler_, basisVorher = z_.Nummernbasis;
+    const int unsichtbarVorher = unsichtbar_;
+    ++zaehler_;
+    Nummeriere(takt);
+    double breite = Miss(kandidat, false);
     const bool absorbiert = sicht_.IstAufgesogen(takt);
     if (sicht_.Arbeitsansicht) {
         const bool bearbeitet = kandidat == cursortakt_ || NaechsterTaktanfang(kandidat) == cursortakt_;
@@ -134,14 +141,17 @@ bool TSystemfueller::NimmAuf(T_PS* kandidat, T_PS* uebernaechster, double breite
         const bool sperre = HatUmbruchsperre(sperrtakt, sicht_.Stimmen.empty() ? sicht_.Stimme : sicht_.Stimmen.front());
         const bool voll = feste_ > 0 ? gezaehlt_ >= feste_
                                      : verfuegbar_ - breite - Zeilenendplatz(uebernaechster) < Mindestrest;
-        if (voll && !sperre) return false;
+        if (voll && !sperre) {
+            zaehler_ = zaehlerVorher;
+            z_.Nummernbasis = basisVorher;
+            unsichtbar_ = unsichtbarVorher;
+            return false;
+        }
         ++gezaehlt_;
     }
     if (absorbiert) ++aufgesogen_;
     letzterGewoehnlich_ = !absorbiert && takt.GetMehrtaktzahl(sicht_.Stimmindex()) == 1;
     takt.SetSysNr(-f_.Systemnummer, sicht_.Einzelstimme);
-    ++zaehler_;
-    Nummeriere(takt);
     positionen_ += takt.Positionen;
     verfuegbar_ -= breite;
     return true;
@@ -154,6 +164,8 @@ bool TSystemfueller::Fuelle(bool& cursorsystem, T_PS*& platz) {
     feste_ = FesteTaktzahl(erster);
     const int s = f_.Notenlinienabstand;
     verfuegbar_ = (f_.Breite - z_.EinschubLinks * s / 5) / static_cast<double>(s);
+    zaehler_ = z_.Zaehlerstand;
+    Nummeriere(ersterTakt);
     double breite = Miss(erster, true);
     if (sicht_.IstAufgesogen(ersterTakt) && sicht_.Einzelstimme) {
         breite = 0;
@@ -162,8 +174,6 @@ bool TSystemfueller::Fuelle(bool& cursorsystem, T_PS*& platz) {
         ++gezaehlt_;
     }
     letzterGewoehnlich_ = ersterTakt.GetMehrtaktzahl(sicht_.Stimmindex()) == 1;
-    zaehler_ = z_.Zaehlerstand;
-    Nummeriere(ersterTakt);
     positionen_ = ersterTakt.Positionen;
     verfuegbar_ -= breite;
     T_PS* letzter = erster;
@@ -171,7 +181,7 @@ bool TSystemfueller::Fuelle(bool& cursorsystem, T_PS*& platz) {
     while (kandidat) {
         kandidat->TaktInfo->VorigerTakt = letzter->TaktInfo.get();
         T_PS* uebernaechster = NaechsterTaktanfang(kandidat);
-        if (!NimmAuf(kandidat, uebernaechster, Miss(kandidat, false))) break;
+        if (!NimmAuf(kandidat, uebernaechster)) break;
         letzter = kandidat;
         kandidat = uebernaechster;
     }

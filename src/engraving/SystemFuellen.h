@@ -13,7 +13,6 @@ struct TSystemfuellung {
     bool HalteB = false;
     int Systemnummer = 1;
     int Notenlinienabstand = 7; // staff space (pixels)
-    int NummerAlle = 0;         // show a bar number every N bars, 0 = none
 };
 
 // Fills the system `zeile` starting at the bar start `platz` and leaves

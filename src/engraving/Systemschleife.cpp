@@ -126,7 +126,7 @@ void TSystemschleife::Abschneiden(const char* grund) {
 
 int TSystemschleife::Laufe(int a, T_PS* erster, int basis, int p) {
     const THaltehinweise halte = Haltehinweise(k_, sicht_, anlass_);
-    if (basis == 1 && a == 1 && !anlass_.AuftaktIstErsterTakt && BeginntMitAuftakt(erster)) basis = 0;
+    if (basis == 1 && a == 1 && !sicht_.AuftaktIstErsterTakt && BeginntMitAuftakt(erster)) basis = 0;
     if (a == 1) k_.GetAktLayout().LetztesSystemSeite1 = TNotenlayoutWerte::KeinLetztesSystemSeite1;
     t_.SetSeitenanfang(p, erster);
     BereiteVor(a, erster, p);
@@ -144,7 +144,6 @@ int TSystemschleife::Laufe(int a, T_PS* erster, int basis, int p) {
         f.HalteB = halte.B;
         f.Systemnummer = a;
         f.Notenlinienabstand = s_;
-        f.NummerAlle = anlass_.NummerAlle;
         z.Breite = f.Breite;
         bool cursorsystem = false;
         const bool ende = SystemFuellen(k_, z, f, cursorsystem, platz);
