@@ -1,25 +1,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <unistd.h>
-
-#include <filesystem>
-
 #include "cli/CliAufruf.h"
-
-namespace fs = std::filesystem;
+#include "cli/CliOrdner.h"
 
 namespace {
-class LayoutBefehl : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        ordner = fs::temp_directory_path() / ("velmor-cli-layout-" + std::to_string(::getpid()));
-        fs::create_directories(ordner);
-    }
-    void TearDown() override { fs::remove_all(ordner); }
-    std::string Pfad(const std::string& name) const { return (ordner / name).string(); }
-    fs::path ordner;
-};
+class LayoutBefehl : public TCliOrdner {};
 
 // Every bar lands in exactly one system, systems follow each other bar by
 // bar and down the pages, and slices advance left to right in a system.
