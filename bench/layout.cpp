@@ -2,14 +2,16 @@
 // layout, and the relayout after one note in the middle changed.
 #include <benchmark/benchmark.h>
 
+#include "Akkordpartitur.h"
 #include "engraving/Notensatz.h"
 #include "engraving/Systemtabelle.h"
-#include "Akkordpartitur.h"
 
 namespace {
 constexpr int AnzTakte = 2000;
 
-std::unique_ptr<TKomposition> Partitur() { return Akkordpartitur(AnzTakte); }
+std::unique_ptr<TKomposition> Partitur() {
+    return Akkordpartitur(AnzTakte);
+}
 
 T_PS* Mitte(TKomposition& k) {
     int takt = 0;
@@ -26,7 +28,8 @@ void Berichte(benchmark::State& state, const TSystemtabelle& t) {
 void GanzesLayout(benchmark::State& state) {
     const auto k = Partitur();
     TSystemtabelle t;
-    for (auto _ : state) BerechneLayout(*k, t);
+    for (auto _ : state)
+        BerechneLayout(*k, t);
     Berichte(state, t);
 }
 

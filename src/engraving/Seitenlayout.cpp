@@ -10,8 +10,12 @@ namespace {
 constexpr int A4Kurz = 210;
 constexpr int A4Lang = 297;
 
-int16_t AlsShort(int wert) { return static_cast<int16_t>(std::clamp(wert, -32768, 32767)); }
-uint8_t AlsByte(int wert, int bis) { return static_cast<uint8_t>(std::clamp(wert, 0, bis)); }
+int16_t AlsShort(int wert) {
+    return static_cast<int16_t>(std::clamp(wert, -32768, 32767));
+}
+uint8_t AlsByte(int wert, int bis) {
+    return static_cast<uint8_t>(std::clamp(wert, 0, bis));
+}
 
 void SetzeNichtnegativ(int16_t& feld, int mm) {
     if (mm >= 0) feld = AlsShort(mm);
@@ -67,7 +71,8 @@ TSeitenlayoutWerte TSeitenlayout::Zeige(TKomposition& k) {
     w.Seitenzahlposition = l.Seitenzahlposition;
     w.Beidseitig = l.Beidseitig, w.NummerAbErsterSeite = l.NummerAbErsterSeite;
     w.Instrumentnamen = l.Instrumentnamen, w.InstrumentnamenNurErstes = l.InstrumentnamenNurErstes;
-    w.TitelAufAllenSeiten = l.TitelAufAllenSeiten, w.TaktnummerZeilenanfang = l.TaktnummerZeilenanfang;
+    w.TitelAufAllenSeiten = l.TitelAufAllenSeiten,
+    w.TaktnummerZeilenanfang = l.TaktnummerZeilenanfang;
     w.AkkordeImmer = l.AkkordeImmer, w.KastenAbStart = l.KastenAbStart;
     w.Notenschrift = l.Notenschrift;
     w.NummerAlle = k.Seitenwert1;

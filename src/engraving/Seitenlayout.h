@@ -27,8 +27,8 @@ struct TSeitenlayoutWerte {
     int Komponistanzeige = 0;
     int Seitenzahlposition = 1;
     bool Beidseitig = false, NummerAbErsterSeite = false, Instrumentnamen = true,
-         InstrumentnamenNurErstes = false, TitelAufAllenSeiten = true, TaktnummerZeilenanfang = true,
-         AkkordeImmer = false, KastenAbStart = false;
+         InstrumentnamenNurErstes = false, TitelAufAllenSeiten = true,
+         TaktnummerZeilenanfang = true, AkkordeImmer = false, KastenAbStart = false;
     int Notenschrift = 0;
     int NummerAlle = 0; // bar number every N bars, 0 = none
     int ErsteSeitennummer = 1;
@@ -38,7 +38,7 @@ struct TSeitenlayoutWerte {
 // to a preview of the given height (pixels).
 struct TSeitenvorschau {
     int Breite = 0, Hoehe = 0;
-    int Links = 0, Rechts = 0;       // x of the margins
+    int Links = 0, Rechts = 0;         // x of the margins
     int Kopf = 0, Titel = 0, Fuss = 0; // y of the header line, title area end, footer line
 };
 

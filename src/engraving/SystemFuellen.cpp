@@ -19,7 +19,8 @@ constexpr int KurzeLetzteZeile = 50;     // free staff spaces that make the last
 
 T_PS* NaechsterTaktanfang(const T_PS* s) {
     T_PS* n = s ? s->Nachfolger() : nullptr;
-    while (n && !n->TaktInfo) n = n->Nachfolger();
+    while (n && !n->TaktInfo)
+        n = n->Nachfolger();
     return n;
 }
 
@@ -68,13 +69,13 @@ class TSystemfueller {
     TLayoutsicht sicht_;
     TTaktmessung messung_;
     T_PS* cursortakt_;
-    int feste_ = 0;             // bars per system, 0 = as many as fit
-    int gezaehlt_ = 0;          // counted bars taken
-    int aufgesogen_ = 0;        // bars absorbed into multi-bar rests
+    int feste_ = 0;      // bars per system, 0 = as many as fit
+    int gezaehlt_ = 0;   // counted bars taken
+    int aufgesogen_ = 0; // bars absorbed into multi-bar rests
     int unsichtbar_ = 0;
-    int positionen_ = 0;        // slices taken
-    int32_t zaehler_ = 0;       // running bar count
-    double verfuegbar_ = 0;     // staff spaces still free
+    int positionen_ = 0;    // slices taken
+    int32_t zaehler_ = 0;   // running bar count
+    double verfuegbar_ = 0; // staff spaces still free
     bool letzterGewoehnlich_ = true;
 };
 
@@ -129,18 +130,23 @@ bool TSystemfueller::NimmAuf(T_PS* kandidat, T_PS* uebernaechster) {
     double breite = Miss(kandidat, false);
     const bool absorbiert = sicht_.IstAufgesogen(takt);
     if (sicht_.Arbeitsansicht) {
-        const bool bearbeitet = kandidat == cursortakt_ || NaechsterTaktanfang(kandidat) == cursortakt_;
-        if (bearbeitet && verfuegbar_ - takt.Arbeitsbreite < 0) breite = std::max<double>(breite, takt.Arbeitsbreite);
+        const bool bearbeitet =
+            kandidat == cursortakt_ || NaechsterTaktanfang(kandidat) == cursortakt_;
+        if (bearbeitet && verfuegbar_ - takt.Arbeitsbreite < 0)
+            breite = std::max<double>(breite, takt.Arbeitsbreite);
         takt.Arbeitsbreite = static_cast<int16_t>(std::min(breite, 32767.0));
     }
     if (absorbiert) {
-        for (T_PS* s = kandidat; s && s != uebernaechster; s = s->Nachfolger()) s->Zeitplatz = 0;
+        for (T_PS* s = kandidat; s && s != uebernaechster; s = s->Nachfolger())
+            s->Zeitplatz = 0;
         breite = takt.Endzugabe / 5.0;
     } else {
         const T_PS* sperrtakt = NaechsterTaktanfang(uebernaechster);
-        const bool sperre = HatUmbruchsperre(sperrtakt, sicht_.Stimmen.empty() ? sicht_.Stimme : sicht_.Stimmen.front());
-        const bool voll = feste_ > 0 ? gezaehlt_ >= feste_
-                                     : verfuegbar_ - breite - Zeilenendplatz(uebernaechster) < Mindestrest;
+        const bool sperre = HatUmbruchsperre(
+            sperrtakt, sicht_.Stimmen.empty() ? sicht_.Stimme : sicht_.Stimmen.front());
+        const bool voll = feste_ > 0
+                              ? gezaehlt_ >= feste_
+                              : verfuegbar_ - breite - Zeilenendplatz(uebernaechster) < Mindestrest;
         if (voll && !sperre) {
             zaehler_ = zaehlerVorher;
             z_.Nummernbasis = basisVorher;
@@ -219,14 +225,16 @@ int TSystemfueller::Schritt(T_PS* erster, int rest) const {
     T_PS* s = erster;
     for (int i = 0; s && i < positionen_; ++i, s = s->Nachfolger())
         if (StimmeZaehltMit(s)) ++noten;
-    return std::max(1, static_cast<int>(std::lround(rest / static_cast<double>(std::max(1, noten)))));
+    return std::max(1,
+                    static_cast<int>(std::lround(rest / static_cast<double>(std::max(1, noten)))));
 }
 
 // Shares the free width in equal parts over the slices; of the remainder,
 // one step goes to each slice from the left while more than a step is left.
 void TSystemfueller::Verteile(T_PS* erster) {
     int ohnePlatz = 0;
-    for (T_PS* s = erster; s && s->Platzflag && ohnePlatz < positionen_; s = s->Nachfolger()) ++ohnePlatz;
+    for (T_PS* s = erster; s && s->Platzflag && ohnePlatz < positionen_; s = s->Nachfolger())
+        ++ohnePlatz;
     const int n = std::max(1, positionen_ - ohnePlatz);
     const int frei = z_.Freiraum * 5;
     const int anteil = frei / n;
@@ -254,18 +262,21 @@ void TSystemfueller::Verteile(T_PS* erster) {
             extra = schritt;
             rest -= schritt;
         }
-        const int breite = (s->Platzflag || uebersprungen) ? 0 : s->Zeitplatz + s->Vorraum + anteil + extra;
+        const int breite =
+            (s->Platzflag || uebersprungen) ? 0 : s->Zeitplatz + s->Vorraum + anteil + extra;
         s->XPos = x + 2;
         s->Spaltenbreite = breite;
         x += breite;
     }
-    const bool alleinAufgesogen = positionen_ > 0 && gezaehlt_ + aufgesogen_ == 1 &&
-                                  (aufgesogen_ == 1 || erster->TaktInfo->GetMehrtaktzahl(sicht_.Stimmindex()) > 1);
+    const bool alleinAufgesogen =
+        positionen_ > 0 && gezaehlt_ + aufgesogen_ == 1 &&
+        (aufgesogen_ == 1 || erster->TaktInfo->GetMehrtaktzahl(sicht_.Stimmindex()) > 1);
     if (alleinAufgesogen) return;
     const int verfuegbar = f_.Breite / f_.Notenlinienabstand - z_.Zeilenendplatz;
     const int inhalt = (x + 5) / 5 + z_.Restraum;
     if (rest > 0 || inhalt > verfuegbar)
-        z_.Ueberfuellt = SystemEinpassen(erster, verfuegbar, inhalt, fest / 5, positionen_, sicht_) ? 1 : 0;
+        z_.Ueberfuellt =
+            SystemEinpassen(erster, verfuegbar, inhalt, fest / 5, positionen_, sicht_) ? 1 : 0;
 }
 } // namespace
 

@@ -8,8 +8,8 @@ class T_PS;
 struct Systemzeile;
 
 struct TSystemfuellung {
-    int Breite = 0;             // width available to the system (pixels)
-    bool HalteA = false;        // keep-count hints of the system loop
+    int Breite = 0;      // width available to the system (pixels)
+    bool HalteA = false; // keep-count hints of the system loop
     bool HalteB = false;
     int Systemnummer = 1;
     int Notenlinienabstand = 7; // staff space (pixels)

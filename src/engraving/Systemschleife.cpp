@@ -15,7 +15,8 @@ constexpr int32_t HalteabstandNachCursor = 40320;
 
 T_PS* NaechsterTaktanfang(const T_PS* s) {
     T_PS* n = s ? s->Nachfolger() : nullptr;
-    while (n && !n->TaktInfo) n = n->Nachfolger();
+    while (n && !n->TaktInfo)
+        n = n->Nachfolger();
     return n;
 }
 
@@ -25,10 +26,12 @@ struct THaltehinweise {
 
 // After note input the systems around the cursor keep their bar counts, so
 // that a bar being typed into does not jump between systems.
-THaltehinweise Haltehinweise(TKomposition& k, const TLayoutsicht& sicht, const TLayoutAnlass& anlass) {
+THaltehinweise Haltehinweise(TKomposition& k, const TLayoutsicht& sicht,
+                             const TLayoutAnlass& anlass) {
     THaltehinweise h;
     T_PS* cursor = k.GetCursorPlatz();
-    if (!anlass.NachNoteneingabe || !cursor || (sicht.Einzelstimme && !sicht.Arbeitsansicht)) return h;
+    if (!anlass.NachNoteneingabe || !cursor || (sicht.Einzelstimme && !sicht.Arbeitsansicht))
+        return h;
     int32_t folgend = 0;
     for (const T_PS* s = cursor; s && folgend < HalteabstandNachCursor; s = s->Nachfolger())
         folgend += std::max(s->Dauer, 1);
@@ -104,7 +107,8 @@ void TSystemschleife::BereiteVor(int a, T_PS* erster, int seite) {
     system.SetAktSysnr(a);
     z.Zusatzplatz = system.GetZusatzplatzvonSystem(a);
     z.EinschubLinks = system.GetEinschubLinksvonSystem(a);
-    z.Wunschtaktzahl = sicht_.Druckansicht() ? static_cast<int16_t>(system.GetTaktzahlvonSystem(a)) : 0;
+    z.Wunschtaktzahl =
+        sicht_.Druckansicht() ? static_cast<int16_t>(system.GetTaktzahlvonSystem(a)) : 0;
     z.Hoehe = system.GetSystembreite();
     z.Mindestabstand = system.GetMindestAbstandZumUnteren();
     z.Zeilen = system.GetAnzZeilenVisible();
@@ -126,7 +130,8 @@ void TSystemschleife::Abschneiden(const char* grund) {
 
 int TSystemschleife::Laufe(int a, T_PS* erster, int basis, int p) {
     const THaltehinweise halte = Haltehinweise(k_, sicht_, anlass_);
-    if (basis == 1 && a == 1 && !sicht_.AuftaktIstErsterTakt && BeginntMitAuftakt(erster)) basis = 0;
+    if (basis == 1 && a == 1 && !sicht_.AuftaktIstErsterTakt && BeginntMitAuftakt(erster))
+        basis = 0;
     if (a == 1) k_.GetAktLayout().LetztesSystemSeite1 = TNotenlayoutWerte::KeinLetztesSystemSeite1;
     t_.SetSeitenanfang(p, erster);
     BereiteVor(a, erster, p);
@@ -155,9 +160,11 @@ int TSystemschleife::Laufe(int a, T_PS* erster, int basis, int p) {
         naechste.Zaehlerstand = z.ZaehlerstandEnde + 1;
         if (ende) break;
         const int hoeheNaechste = Hoehe(a + 1);
-        if (Seitenhoehe(p, hoeheNaechste) - layout_.GetUnterrand(p) < hoeheNaechste + naechste.YPos) {
+        if (Seitenhoehe(p, hoeheNaechste) - layout_.GetUnterrand(p) <
+            hoeheNaechste + naechste.YPos) {
             if (p >= TSystemtabelle::MaxSeiten) {
-                Abschneiden("Das Layout endet nach 300 Seiten; der Rest des Stücks hat keine Systeme.");
+                Abschneiden(
+                    "Das Layout endet nach 300 Seiten; der Rest des Stücks hat keine Systeme.");
                 break;
             }
             if (p == 1) k_.GetAktLayout().LetztesSystemSeite1 = a;
@@ -167,7 +174,8 @@ int TSystemschleife::Laufe(int a, T_PS* erster, int basis, int p) {
             t_.SetSeitenanfang(p, platz);
         }
         if (a >= TSystemtabelle::MaxSysteme) {
-            Abschneiden("Das Layout endet nach 499 Systemen; der Rest des Stücks hat keine Systeme.");
+            Abschneiden(
+                "Das Layout endet nach 499 Systemen; der Rest des Stücks hat keine Systeme.");
             break;
         }
         ++a;
@@ -195,8 +203,10 @@ int BerechneSysteme(TKomposition& komposition, TSystemtabelle& tabelle, int erst
         tabelle.Seitenzahl = erstesSystem > 1 ? tabelle.GetSystem(erstesSystem - 1).Seite : 0;
         return 1;
     }
-    const int seite = TSystemschleife(komposition, tabelle, anlass).Laufe(erstesSystem, anfang, basis, startseite);
-    if (!komposition.GetAktLayout().Arbeitsansicht) VerteileVertikal(komposition, tabelle, startseite);
+    const int seite = TSystemschleife(komposition, tabelle, anlass)
+                          .Laufe(erstesSystem, anfang, basis, startseite);
+    if (!komposition.GetAktLayout().Arbeitsansicht)
+        VerteileVertikal(komposition, tabelle, startseite);
     UebertrageZeilen(komposition, tabelle);
     // Balancing may have moved the cursor's system to another page.
     const int cursorsystem = tabelle.GetSystemVon(komposition.GetCursorPlatz());

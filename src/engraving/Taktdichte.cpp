@@ -15,13 +15,15 @@ constexpr int GroessteDichte = 110;
 
 std::vector<T_PS*> Takte(T_PS* ab, int taktzahl) {
     std::vector<T_PS*> takte;
-    for (T_PS* s = GetTaktanfang(ab); s && static_cast<int>(takte.size()) < taktzahl; s = s->Nachfolger())
+    for (T_PS* s = GetTaktanfang(ab); s && static_cast<int>(takte.size()) < taktzahl;
+         s = s->Nachfolger())
         if (s->TaktInfo) takte.push_back(s);
     return takte;
 }
 
 void SetzeDichte(const std::vector<T_PS*>& takte, int index, int dichte) {
-    for (T_PS* takt : takte) takt->TaktInfo->Dichte[static_cast<size_t>(index)] = static_cast<int16_t>(dichte);
+    for (T_PS* takt : takte)
+        takt->TaktInfo->Dichte[static_cast<size_t>(index)] = static_cast<int16_t>(dichte);
 }
 
 // Width of the bars as one system (layout units) at their present density.
@@ -47,14 +49,19 @@ int Systembreite(TKomposition& k) {
 }
 } // namespace
 
-int DichteAusSchieber(int schieber) { return std::clamp(schieber, 0, 100) + 10; }
-int SchieberAusDichte(int dichte) { return std::clamp(dichte - 10, 0, 100); }
+int DichteAusSchieber(int schieber) {
+    return std::clamp(schieber, 0, 100) + 10;
+}
+int SchieberAusDichte(int dichte) {
+    return std::clamp(dichte - 10, 0, 100);
+}
 
 int SetzeTaktdichte(TKomposition& k, T_PS* ab, int taktzahl, int schieber, bool unsichtbar) {
     const std::vector<T_PS*> takte = Takte(ab, taktzahl);
     if (takte.empty()) return 0;
     SetzeDichte(takte, TLayoutsicht::Von(k).Stimmindex(), DichteAusSchieber(schieber));
-    for (T_PS* takt : takte) takt->TaktInfo->SetUnsichtbar(unsichtbar);
+    for (T_PS* takt : takte)
+        takt->TaktInfo->SetUnsichtbar(unsichtbar);
     BerechnePlatzbedarf(k, takte.front(), static_cast<int>(takte.size()));
     return static_cast<int>(takte.size());
 }

@@ -13,7 +13,8 @@ int SchieberAusDichte(int dichte);
 // Sets density (slider value + 10; in the single-voice view the voice's own)
 // and the invisible flag of `taktzahl` bars from the bar of `ab`, and
 // recomputes their space requirement. Answers the number of bars set.
-int SetzeTaktdichte(TKomposition& komposition, T_PS* ab, int taktzahl, int schieber, bool unsichtbar);
+int SetzeTaktdichte(TKomposition& komposition, T_PS* ab, int taktzahl, int schieber,
+                    bool unsichtbar);
 
 // The largest density (10..110) at which the `taktzahl` bars from the bar of
 // `ab` fit one system of the current layout; the bars keep it. 10 when they

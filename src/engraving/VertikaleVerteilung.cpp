@@ -7,7 +7,8 @@
 #include "model/Komposition.h"
 #include "model/NotenSystem.h"
 
-TNotenSystem& Systemdefinition(TKomposition& komposition, const TLayoutsicht& sicht, const T_PS* takt) {
+TNotenSystem& Systemdefinition(TKomposition& komposition, const TLayoutsicht& sicht,
+                               const T_PS* takt) {
     static TNotenSystem leer;
     if (sicht.Einzelstimme) {
         TNotenSystem* eigenes = komposition.GetEinzelstimmenLayout(sicht.Stimme).System.get();
@@ -19,7 +20,8 @@ TNotenSystem& Systemdefinition(TKomposition& komposition, const TLayoutsicht& si
 
 namespace {
 // The gap between the systems of page `seite`, which holds `n` systems.
-int Abstand(const TNotenlayout& layout, const TSystemtabelle& tabelle, int seite, int erstes, int n) {
+int Abstand(const TNotenlayout& layout, const TSystemtabelle& tabelle, int seite, int erstes,
+            int n) {
     const int s = layout.Notenlinienabstand;
     const int oben = layout.GetOberrand(seite);
     if (n < 2) return oben;
@@ -72,6 +74,7 @@ void UebertrageZeilen(TKomposition& k, TSystemtabelle& tabelle) {
     }
     // What a truncated layout left out belongs to no system.
     if (tabelle.GetAnzSysteme() == 0) return;
-    for (T_PS* p = tabelle.GetSystem(tabelle.GetAnzSysteme() + 1).ErstePosition; p; p = p->Nachfolger())
+    for (T_PS* p = tabelle.GetSystem(tabelle.GetAnzSysteme() + 1).ErstePosition; p;
+         p = p->Nachfolger())
         p->LayoutZeile = -1;
 }

@@ -12,7 +12,8 @@ TSystemtabelle TabelleMitSeiten(const std::vector<int>& systemeProSeite) {
     TSystemtabelle t;
     int i = 0;
     for (size_t p = 0; p < systemeProSeite.size(); ++p)
-        for (int n = 0; n < systemeProSeite[p]; ++n) t.System(++i).Seite = static_cast<int>(p) + 1;
+        for (int n = 0; n < systemeProSeite[p]; ++n)
+            t.System(++i).Seite = static_cast<int>(p) + 1;
     t.Systemzahl = i;
     return t;
 }
@@ -37,12 +38,8 @@ struct TAusgleich {
 // many as the page before it; the pages before the start page stay.
 TEST(SeitenUmbruch, BalancesTheLastPage) {
     const TAusgleich faelle[] = {
-        {{5, 5, 5, 1}, 1, {4, 4, 4, 4}},
-        {{5, 5, 1}, 1, {4, 4, 3}},
-        {{5, 1}, 1, {3, 3}},
-        {{6, 6, 6, 2}, 2, {6, 5, 5, 4}},
-        {{5, 4}, 1, {5, 4}},
-        {{3}, 1, {3}},
+        {{5, 5, 5, 1}, 1, {4, 4, 4, 4}}, {{5, 5, 1}, 1, {4, 4, 3}}, {{5, 1}, 1, {3, 3}},
+        {{6, 6, 6, 2}, 2, {6, 5, 5, 4}}, {{5, 4}, 1, {5, 4}},       {{3}, 1, {3}},
     };
     for (const TAusgleich& f : faelle) {
         TSystemtabelle t = TabelleMitSeiten(f.vorher);

@@ -63,7 +63,8 @@ TEST(Seitenlayout, BarNumberIntervalReachesTheLayout) {
     TSeitenlayout::Uebernimm(*k, w);
     TSystemtabelle t;
     BerechneLayout(*k, t);
-    for (int n = 1; n <= 12; ++n) EXPECT_EQ(Takt(*k, n)->TaktInfo->NummerZeigen != 0, n % 5 == 0) << n;
+    for (int n = 1; n <= 12; ++n)
+        EXPECT_EQ(Takt(*k, n)->TaktInfo->NummerZeigen != 0, n % 5 == 0) << n;
 }
 
 TEST(Seitenlayout, PreviewScalesThePage) {

@@ -33,13 +33,15 @@ TEST(Taktdichte, OptimalDensityFillsOneSystem) {
         const int dichte = OptimaleDichte(*k, Takt(*k, 1), 4);
         EXPECT_GE(dichte, 10);
         EXPECT_LE(dichte, 110);
-        for (int n = 1; n <= 4; ++n) EXPECT_EQ(Takt(*k, n)->TaktInfo->Dichte[0], dichte);
+        for (int n = 1; n <= 4; ++n)
+            EXPECT_EQ(Takt(*k, n)->TaktInfo->Dichte[0], dichte);
         TSystemtabelle t;
         BerechneLayout(*k, t);
         EXPECT_GE(t.GetSystem(1).Taktzahl, 4);
         if (dichte < 110) {
             // One step denser no longer fits: the system would take fewer.
-            for (int n = 1; n <= 4; ++n) Takt(*k, n)->TaktInfo->Dichte[0] = static_cast<int16_t>(dichte + 3);
+            for (int n = 1; n <= 4; ++n)
+                Takt(*k, n)->TaktInfo->Dichte[0] = static_cast<int16_t>(dichte + 3);
             BerechneLayout(*k, t);
             EXPECT_LT(t.GetSystem(1).Taktzahl, 4);
         }
