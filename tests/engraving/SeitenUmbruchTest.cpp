@@ -4,6 +4,7 @@
 
 #include "LayoutHilfen.h"
 #include "engraving/SeitenUmbruch.h"
+#include "model/NotenSystem.h"
 
 using namespace layouttest;
 
@@ -78,6 +79,29 @@ TEST(Systemschleife, StacksSystemsAndStartsPages) {
         ASSERT_GT(i, 0);
         EXPECT_EQ(s->LayoutY, t.GetSystem(i).YPos);
     }
+}
+
+// A system definition taking effect in the middle of the piece lays out
+// the systems from its bar on; the ones before keep the first definition.
+TEST(Systemschleife, SystemDefinitionChangesMidway) {
+    auto k = Notenpartitur(80, 1680);
+    T_PS* wechsel = Takt(*k, 41);
+    wechsel->TaktInfo->System = k->GetEinzelstimmenLayout(1).System->Kopie();
+    TSystemtabelle t;
+    BerechneLayout(*k, t);
+    const int gross = Takt(*k, 1)->TaktInfo->System->GetSystembreite();
+    const int klein = wechsel->TaktInfo->System->GetSystembreite();
+    ASSERT_LT(klein, gross);
+    bool nachWechsel = false;
+    for (int i = 1; i <= t.GetAnzSysteme(); ++i) {
+        const Systemzeile& z = t.GetSystem(i);
+        if (z.ErsterTakt > 41) nachWechsel = true;
+        const int erwartet = z.ErsterTakt >= 41 ? klein : gross;
+        if (z.ErsterTakt >= 41 || z.ErsterTakt + z.Taktzahl <= 41) {
+            EXPECT_EQ(z.Hoehe, erwartet) << i;
+        }
+    }
+    EXPECT_TRUE(nachWechsel);
 }
 
 // More than 499 systems or 300 pages: the layout stops there and says so.
