@@ -4,36 +4,16 @@
 
 #include <QGuiApplication>
 
+#include "Akkordpartitur.h"
 #include "engraving/NotenSeite.h"
 #include "engraving/Notensatz.h"
 #include "engraving/Systemtabelle.h"
 #include "engraving/UrsprungsSymbole.h"
-#include "model/NeueKomposition.h"
-#include "model/Note.h"
 #include "platform/qt/FontGlyphBitmaps.h"
 #include "platform/qt/Musikschrift.h"
 #include "platform/qt/QtZiele.h"
 
 namespace {
-std::unique_ptr<TKomposition> Partitur() {
-    TNeueKompositionsVorgabe vorgabe = StandardVorgabe(4);
-    vorgabe.Takte = 40;
-    auto k = ErzeugeNeueKomposition(vorgabe);
-    int schritt = 0;
-    for (T_PS* s = k->GetErsterPlatz(); s; s = s->Nachfolger(), ++schritt) {
-        for (int stimme = 1; stimme <= Stimmzahl; ++stimme) {
-            auto note = std::make_unique<TNote>();
-            note->Tonhoehe = static_cast<int8_t>(48 + 7 * stimme + schritt % 5);
-            note->Notenwert = note->Fragmentwert = Ticks::Achtel;
-            TNoteR terz;
-            terz.SetTonhoehe(note->Tonhoehe + 4);
-            note->AppendAkkordton(terz);
-            s->SetPlatz(stimme, std::move(note));
-        }
-    }
-    return k;
-}
-
 void GanzeSeite(benchmark::State& state) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     int argc = 1;
@@ -44,7 +24,7 @@ void GanzeSeite(benchmark::State& state) {
     const TMusikschrift musikschrift(tabelle, Musikschriftordner());
     tabelle.WaehleStartschrift(musikschrift.IstGeladen());
     const TFontGlyphBitmaps bitmaps(musikschrift);
-    auto k = Partitur();
+    auto k = Akkordpartitur(40);
     TSystemtabelle systeme;
     BerechneLayout(*k, systeme);
     TNotenSeite seite(tabelle, &bitmaps);

@@ -4,30 +4,12 @@
 #include <span>
 
 #include "files/Partiturdatei.h"
-#include "model/NeueKomposition.h"
-#include "model/Note.h"
+#include "Akkordpartitur.h"
 
 namespace {
 constexpr int AnzTakte = 2000;
 
-std::unique_ptr<TKomposition> Partitur() {
-    TNeueKompositionsVorgabe vorgabe = StandardVorgabe(4);
-    vorgabe.Takte = AnzTakte;
-    auto k = ErzeugeNeueKomposition(vorgabe);
-    int schritt = 0;
-    for (T_PS* s = k->GetErsterPlatz(); s; s = s->Nachfolger(), ++schritt) {
-        for (int stimme = 1; stimme <= Stimmzahl; ++stimme) {
-            auto note = std::make_unique<TNote>();
-            note->Tonhoehe = static_cast<int8_t>(48 + 7 * stimme + schritt % 5);
-            note->Notenwert = note->Fragmentwert = Ticks::Achtel;
-            TNoteR terz;
-            terz.SetTonhoehe(note->Tonhoehe + 4);
-            note->AppendAkkordton(terz);
-            s->SetPlatz(stimme, std::move(note));
-        }
-    }
-    return k;
-}
+std::unique_ptr<TKomposition> Partitur() { return Akkordpartitur(AnzTakte); }
 
 void Schreiben(benchmark::State& state) {
     const auto k = Partitur();

@@ -10,6 +10,8 @@ TLayoutsicht TLayoutsicht::Von(TKomposition& komposition) {
     sicht.Arbeitsansicht = layout.Arbeitsansicht;
     sicht.KeineTaktstriche = layout.KeineTaktstriche;
     sicht.Stimme = komposition.GetAktStimme();
+    sicht.NummerAlle = komposition.Seitenwert1;
+    sicht.AuftaktIstErsterTakt = komposition.Seitenwert2 != 0;
     if (sicht.Einzelstimme) {
         sicht.Stimmen.push_back(sicht.Stimme);
         return sicht;

@@ -13,6 +13,11 @@ struct TLayoutsicht {
     int Stimme = 1;              // the part's voice in the single-voice view
     std::vector<int> Stimmen;    // the voices laid out, in order
     bool KeineTaktstriche = false;
+    // The composition's page values of the page-format dialog: the bar
+    // number is shown every `NummerAlle` bars (0 = none), and an opening
+    // upbeat counts as bar 1 ("Auftakt ist erster Takt").
+    int NummerAlle = 0;
+    bool AuftaktIstErsterTakt = false;
 
     static TLayoutsicht Von(TKomposition& komposition);
 

@@ -13,7 +13,9 @@ bool EinerVon(int art, std::initializer_list<int> arten) {
     return false;
 }
 
-bool Zwischen(int art, int von, int bis) { return art >= von && art <= bis; }
+bool Zwischen(int art, int von, int bis) {
+    return art >= von && art <= bis;
+}
 
 // The ornament kinds 62..101 are drawn by the glyphs 59..98.
 constexpr int OrnamentGlyphenabstand = 3;

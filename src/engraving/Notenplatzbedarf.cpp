@@ -16,7 +16,9 @@ bool IstNachschlag(const TVerziehrNote* g) {
 }
 
 // Room sums are signed bytes; they stop at the byte's limits instead of wrapping.
-int AlsByte(int wert) { return std::clamp(wert, -128, 127); }
+int AlsByte(int wert) {
+    return std::clamp(wert, -128, 127);
+}
 
 int VorzeichenAnzahl(const TNotenPlatz& ton) {
     return (ton.Vorzeichen != 0 ? 1 : 0) + (ton.Vorzeichen2 != 0 ? 1 : 0);
@@ -35,7 +37,8 @@ int Vorschlagraum(const TNotenPlatz& ton) {
     const TNote* note = ton.AlsNote();
     if (ton.GetFragmentart() != 0 || !note || !note->GetVerzierung()) return 0;
     int raum = 1;
-    for (const TVerziehrNote* g = note->GetVerzierung(); g && !IstNachschlag(g); g = g->GetNaechste())
+    for (const TVerziehrNote* g = note->GetVerzierung(); g && !IstNachschlag(g);
+         g = g->GetNaechste())
         raum += g->GetPlatzbedarf() + 1;
     return raum;
 }
@@ -59,7 +62,8 @@ int Zaehlfeld(const TNotenPlatz& ton) {
 template <class F> int GroessterImAkkord(const TNotenPlatz* platz, F&& bedarf) {
     if (!platz) return 0;
     int groesster = -128;
-    platz->FuerAkkord([&](const TNotenPlatz& ton) { groesster = std::max(groesster, bedarf(ton)); });
+    platz->FuerAkkord(
+        [&](const TNotenPlatz& ton) { groesster = std::max(groesster, bedarf(ton)); });
     return groesster;
 }
 } // namespace
@@ -97,5 +101,6 @@ int GetVorPlatzbedarf(const TNotenPlatz* platz) {
 }
 
 int GetHinterPlatzbedarf(const TNotenPlatz* platz) {
-    return GroessterImAkkord(platz, [](const TNotenPlatz& t) { return GetTonHinterPlatzbedarf(t); });
+    return GroessterImAkkord(platz,
+                             [](const TNotenPlatz& t) { return GetTonHinterPlatzbedarf(t); });
 }

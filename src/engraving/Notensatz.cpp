@@ -14,7 +14,8 @@ void Systeme(TKomposition& komposition, TSystemtabelle& tabelle, const TLayoutAn
 }
 } // namespace
 
-void BerechneLayout(TKomposition& komposition, TSystemtabelle& tabelle, const TLayoutAnlass& anlass) {
+void BerechneLayout(TKomposition& komposition, TSystemtabelle& tabelle,
+                    const TLayoutAnlass& anlass) {
     if (anlass.Mausziehen) return;
     SchrittzaehlerZuruecksetzen();
     BestimmeMehrtaktzahlen(komposition.GetErsterPlatz());

@@ -6,7 +6,8 @@ namespace {
 // The density multiplied by the base `exponent` times and truncated once.
 int Gestaffelt(int dichte, double basis, int exponent) {
     double breite = dichte;
-    for (int i = 0; i < exponent; ++i) breite *= basis;
+    for (int i = 0; i < exponent; ++i)
+        breite *= basis;
     return static_cast<int>(breite);
 }
 

@@ -30,7 +30,8 @@ void LoescheTemporaereSymbole(T_PS& s) {
 }
 
 T_PS* NaechsterTaktanfang(T_PS* s) {
-    for (s = s ? s->Nachfolger() : nullptr; s && !s->TaktInfo; s = s->Nachfolger()) {}
+    for (s = s ? s->Nachfolger() : nullptr; s && !s->TaktInfo; s = s->Nachfolger()) {
+    }
     return s;
 }
 
@@ -110,7 +111,8 @@ bool TPlatzbedarfsLauf::Mehrtaktpause(T_PS*& s, int64_t& vergangen) {
     const int n = takt_->GetMehrtaktzahl(stimme);
     if (n == 1) return false;
     T_PS* naechster = NaechsterTaktanfang(s);
-    for (T_PS* t = s; t != naechster; t = t->Nachfolger()) t->Zeitplatz = t->Vorraum = 0;
+    for (T_PS* t = s; t != naechster; t = t->Nachfolger())
+        t->Zeitplatz = t->Vorraum = 0;
     if (n > 1) {
         const bool pause = GetTonhoehe(s->GetPlatz(std::max(stimme, 1))) == Pause;
         s->Zeitplatz = Notenwertbreite(Ticks::Ganze, dichte_) + 3 * n + (pause ? 0 : 20);
@@ -142,7 +144,8 @@ void TPlatzbedarfsLauf::StimmeMitPosition(const T_PS* s, int stimme, TMinimum& m
 void TPlatzbedarfsLauf::StimmeHaelt(const T_PS* s, int stimme, TMinimum& m) const {
     int32_t t = s->Dauer;
     const T_PS* n = s->Nachfolger();
-    for (; n && t <= LaengsteSpanne && !HatStimme(n, stimme) && !Kategorie1Symbol(n, stimme); n = n->Nachfolger())
+    for (; n && t <= LaengsteSpanne && !HatStimme(n, stimme) && !Kategorie1Symbol(n, stimme);
+         n = n->Nachfolger())
         t += n->Dauer;
     if (!n) return; // nothing follows in this voice: it times nothing
     if (t <= 0 || (m.gesetzt && t >= m.zeit)) return;
@@ -171,7 +174,8 @@ int TPlatzbedarfsLauf::Vorraum(const T_PS& s) const {
             // Room the previous note leaves free absorbs what this one needs in
             // front, but cannot take away room the previous note itself needs.
             if (vorige && bedarf > 0) {
-                const int frei = vorige->Zeitplatz - 9 - GetHinterPlatzbedarf(vorige->GetPlatz(stimme));
+                const int frei =
+                    vorige->Zeitplatz - 9 - GetHinterPlatzbedarf(vorige->GetPlatz(stimme));
                 bedarf = std::max(0, bedarf - std::max(0, frei));
             }
             if (vorherNoten && !vorher->GetPlatz(stimme)) bedarf /= 2;
@@ -196,7 +200,8 @@ T_PS* TPlatzbedarfsLauf::Weiter(T_PS* s, const TMinimum& m, int64_t& vergangen) 
     vergangen += m.zeit;
     if (takt_->hatGegentaktart()) return s->Nachfolger();
     T_PS* ziel = Vorruecken(s, m.zeit);
-    for (T_PS* t = s->Nachfolger(); t && t != ziel; t = t->Nachfolger()) t->Zeitplatz = t->Vorraum = 0;
+    for (T_PS* t = s->Nachfolger(); t && t != ziel; t = t->Nachfolger())
+        t->Zeitplatz = t->Vorraum = 0;
     return ziel;
 }
 } // namespace

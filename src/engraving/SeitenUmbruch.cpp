@@ -71,6 +71,7 @@ void TSeitenUmbruch::Nummeriere(TSystemtabelle& tabelle) const {
         const int n = anzahl_[static_cast<size_t>(p)];
         if (n > 0 && system <= systemzahl_)
             tabelle.SetSeitenanfang(p, tabelle.GetSystem(system).ErstePosition);
-        for (int k = 0; k < n && system <= systemzahl_; ++k) tabelle.System(system++).Seite = p;
+        for (int k = 0; k < n && system <= systemzahl_; ++k)
+            tabelle.System(system++).Seite = p;
     }
 }

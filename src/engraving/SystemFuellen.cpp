@@ -19,7 +19,8 @@ constexpr int KurzeLetzteZeile = 50;     // free staff spaces that make the last
 
 T_PS* NaechsterTaktanfang(const T_PS* s) {
     T_PS* n = s ? s->Nachfolger() : nullptr;
-    while (n && !n->TaktInfo) n = n->Nachfolger();
+    while (n && !n->TaktInfo)
+        n = n->Nachfolger();
     return n;
 }
 
@@ -44,7 +45,7 @@ class TSystemfueller {
         : k_(k), z_(z), f_(f), sicht_(TLayoutsicht::Von(k)),
           cursortakt_(GetTaktanfang(k.GetCursorPlatz())) {
         messung_.Einzelstimme = sicht_.Einzelstimme;
-        messung_.NummerAlle = f.NummerAlle;
+        messung_.NummerAlle = sicht_.NummerAlle;
         const TStimmInfo* info = k.GetStimmInfo(sicht_.Stimme);
         const size_t kontext = sicht_.Arbeitsansicht ? 2 : (sicht_.Einzelstimme ? 1 : 0);
         messung_.KeineTonart = info && info->KeineTonart[kontext] != 0;
@@ -57,7 +58,7 @@ class TSystemfueller {
     bool ZaehlungBehalten() const;
     void Nummeriere(TTaktInfo& takt);
     double Miss(T_PS* takt, bool erster);
-    bool NimmAuf(T_PS* kandidat, T_PS* uebernaechster, double breite);
+    bool NimmAuf(T_PS* kandidat, T_PS* uebernaechster);
     void Verteile(T_PS* erster);
     int Schritt(T_PS* erster, int rest) const;
     bool StimmeZaehltMit(const T_PS* s) const;
@@ -68,13 +69,13 @@ class TSystemfueller {
     TLayoutsicht sicht_;
     TTaktmessung messung_;
     T_PS* cursortakt_;
-    int feste_ = 0;             // bars per system, 0 = as many as fit
-    int gezaehlt_ = 0;          // counted bars taken
-    int aufgesogen_ = 0;        // bars absorbed into multi-bar rests
+    int feste_ = 0;      // bars per system, 0 = as many as fit
+    int gezaehlt_ = 0;   // counted bars taken
+    int aufgesogen_ = 0; // bars absorbed into multi-bar rests
     int unsichtbar_ = 0;
-    int positionen_ = 0;        // slices taken
-    int32_t zaehler_ = 0;       // running bar count
-    double verfuegbar_ = 0;     // staff spaces still free
+    int positionen_ = 0;    // slices taken
+    int32_t zaehler_ = 0;   // running bar count
+    double verfuegbar_ = 0; // staff spaces still free
     bool letzterGewoehnlich_ = true;
 };
 
@@ -118,30 +119,45 @@ double TSystemfueller::Miss(T_PS* takt, bool erster) {
 // Takes the candidate bar into the system when it fits (always when it is
 // absorbed into a multi-bar rest or a line-break guard two bars ahead asks
 // to keep the system open).
-bool TSystemfueller::NimmAuf(T_PS* kandidat, T_PS* uebernaechster, double breite) {
+bool TSystemfueller::NimmAuf(T_PS* kandidat, T_PS* uebernaechster) {
     TTaktInfo& takt = *kandidat->TaktInfo;
+    // The bar is numbered before it is measured, which decides whether the
+    // number shows; a bar that does not fit gives its number back.
+    const int32_t zaehlerVorher = zaehler_, basisVorher = z_.Nummernbasis;
+    const int unsichtbarVorher = unsichtbar_;
+    ++zaehler_;
+    Nummeriere(takt);
+    double breite = Miss(kandidat, false);
     const bool absorbiert = sicht_.IstAufgesogen(takt);
     if (sicht_.Arbeitsansicht) {
-        const bool bearbeitet = kandidat == cursortakt_ || NaechsterTaktanfang(kandidat) == cursortakt_;
-        if (bearbeitet && verfuegbar_ - takt.Arbeitsbreite < 0) breite = std::max<double>(breite, takt.Arbeitsbreite);
+        const bool bearbeitet =
+            kandidat == cursortakt_ || NaechsterTaktanfang(kandidat) == cursortakt_;
+        if (bearbeitet && verfuegbar_ - takt.Arbeitsbreite < 0)
+            breite = std::max<double>(breite, takt.Arbeitsbreite);
         takt.Arbeitsbreite = static_cast<int16_t>(std::min(breite, 32767.0));
     }
     if (absorbiert) {
-        for (T_PS* s = kandidat; s && s != uebernaechster; s = s->Nachfolger()) s->Zeitplatz = 0;
+        for (T_PS* s = kandidat; s && s != uebernaechster; s = s->Nachfolger())
+            s->Zeitplatz = 0;
         breite = takt.Endzugabe / 5.0;
     } else {
         const T_PS* sperrtakt = NaechsterTaktanfang(uebernaechster);
-        const bool sperre = HatUmbruchsperre(sperrtakt, sicht_.Stimmen.empty() ? sicht_.Stimme : sicht_.Stimmen.front());
-        const bool voll = feste_ > 0 ? gezaehlt_ >= feste_
-                                     : verfuegbar_ - breite - Zeilenendplatz(uebernaechster) < Mindestrest;
-        if (voll && !sperre) return false;
+        const bool sperre = HatUmbruchsperre(
+            sperrtakt, sicht_.Stimmen.empty() ? sicht_.Stimme : sicht_.Stimmen.front());
+        const bool voll = feste_ > 0
+                              ? gezaehlt_ >= feste_
+                              : verfuegbar_ - breite - Zeilenendplatz(uebernaechster) < Mindestrest;
+        if (voll && !sperre) {
+            zaehler_ = zaehlerVorher;
+            z_.Nummernbasis = basisVorher;
+            unsichtbar_ = unsichtbarVorher;
+            return false;
+        }
         ++gezaehlt_;
     }
     if (absorbiert) ++aufgesogen_;
     letzterGewoehnlich_ = !absorbiert && takt.GetMehrtaktzahl(sicht_.Stimmindex()) == 1;
     takt.SetSysNr(-f_.Systemnummer, sicht_.Einzelstimme);
-    ++zaehler_;
-    Nummeriere(takt);
     positionen_ += takt.Positionen;
     verfuegbar_ -= breite;
     return true;
@@ -154,6 +170,8 @@ bool TSystemfueller::Fuelle(bool& cursorsystem, T_PS*& platz) {
     feste_ = FesteTaktzahl(erster);
     const int s = f_.Notenlinienabstand;
     verfuegbar_ = (f_.Breite - z_.EinschubLinks * s / 5) / static_cast<double>(s);
+    zaehler_ = z_.Zaehlerstand;
+    Nummeriere(ersterTakt);
     double breite = Miss(erster, true);
     if (sicht_.IstAufgesogen(ersterTakt) && sicht_.Einzelstimme) {
         breite = 0;
@@ -162,8 +180,6 @@ bool TSystemfueller::Fuelle(bool& cursorsystem, T_PS*& platz) {
         ++gezaehlt_;
     }
     letzterGewoehnlich_ = ersterTakt.GetMehrtaktzahl(sicht_.Stimmindex()) == 1;
-    zaehler_ = z_.Zaehlerstand;
-    Nummeriere(ersterTakt);
     positionen_ = ersterTakt.Positionen;
     verfuegbar_ -= breite;
     T_PS* letzter = erster;
@@ -171,7 +187,7 @@ bool TSystemfueller::Fuelle(bool& cursorsystem, T_PS*& platz) {
     while (kandidat) {
         kandidat->TaktInfo->VorigerTakt = letzter->TaktInfo.get();
         T_PS* uebernaechster = NaechsterTaktanfang(kandidat);
-        if (!NimmAuf(kandidat, uebernaechster, Miss(kandidat, false))) break;
+        if (!NimmAuf(kandidat, uebernaechster)) break;
         letzter = kandidat;
         kandidat = uebernaechster;
     }
@@ -209,14 +225,16 @@ int TSystemfueller::Schritt(T_PS* erster, int rest) const {
     T_PS* s = erster;
     for (int i = 0; s && i < positionen_; ++i, s = s->Nachfolger())
         if (StimmeZaehltMit(s)) ++noten;
-    return std::max(1, static_cast<int>(std::lround(rest / static_cast<double>(std::max(1, noten)))));
+    return std::max(1,
+                    static_cast<int>(std::lround(rest / static_cast<double>(std::max(1, noten)))));
 }
 
 // Shares the free width in equal parts over the slices; of the remainder,
 // one step goes to each slice from the left while more than a step is left.
 void TSystemfueller::Verteile(T_PS* erster) {
     int ohnePlatz = 0;
-    for (T_PS* s = erster; s && s->Platzflag && ohnePlatz < positionen_; s = s->Nachfolger()) ++ohnePlatz;
+    for (T_PS* s = erster; s && s->Platzflag && ohnePlatz < positionen_; s = s->Nachfolger())
+        ++ohnePlatz;
     const int n = std::max(1, positionen_ - ohnePlatz);
     const int frei = z_.Freiraum * 5;
     const int anteil = frei / n;
@@ -244,18 +262,21 @@ void TSystemfueller::Verteile(T_PS* erster) {
             extra = schritt;
             rest -= schritt;
         }
-        const int breite = (s->Platzflag || uebersprungen) ? 0 : s->Zeitplatz + s->Vorraum + anteil + extra;
+        const int breite =
+            (s->Platzflag || uebersprungen) ? 0 : s->Zeitplatz + s->Vorraum + anteil + extra;
         s->XPos = x + 2;
         s->Spaltenbreite = breite;
         x += breite;
     }
-    const bool alleinAufgesogen = positionen_ > 0 && gezaehlt_ + aufgesogen_ == 1 &&
-                                  (aufgesogen_ == 1 || erster->TaktInfo->GetMehrtaktzahl(sicht_.Stimmindex()) > 1);
+    const bool alleinAufgesogen =
+        positionen_ > 0 && gezaehlt_ + aufgesogen_ == 1 &&
+        (aufgesogen_ == 1 || erster->TaktInfo->GetMehrtaktzahl(sicht_.Stimmindex()) > 1);
     if (alleinAufgesogen) return;
     const int verfuegbar = f_.Breite / f_.Notenlinienabstand - z_.Zeilenendplatz;
     const int inhalt = (x + 5) / 5 + z_.Restraum;
     if (rest > 0 || inhalt > verfuegbar)
-        z_.Ueberfuellt = SystemEinpassen(erster, verfuegbar, inhalt, fest / 5, positionen_, sicht_) ? 1 : 0;
+        z_.Ueberfuellt =
+            SystemEinpassen(erster, verfuegbar, inhalt, fest / 5, positionen_, sicht_) ? 1 : 0;
 }
 } // namespace
 

@@ -8,12 +8,11 @@ class T_PS;
 struct Systemzeile;
 
 struct TSystemfuellung {
-    int Breite = 0;             // width available to the system (pixels)
-    bool HalteA = false;        // keep-count hints of the system loop
+    int Breite = 0;      // width available to the system (pixels)
+    bool HalteA = false; // keep-count hints of the system loop
     bool HalteB = false;
     int Systemnummer = 1;
     int Notenlinienabstand = 7; // staff space (pixels)
-    int NummerAlle = 0;         // show a bar number every N bars, 0 = none
 };
 
 // Fills the system `zeile` starting at the bar start `platz` and leaves

@@ -15,7 +15,8 @@ constexpr int32_t HalteabstandNachCursor = 40320;
 
 T_PS* NaechsterTaktanfang(const T_PS* s) {
     T_PS* n = s ? s->Nachfolger() : nullptr;
-    while (n && !n->TaktInfo) n = n->Nachfolger();
+    while (n && !n->TaktInfo)
+        n = n->Nachfolger();
     return n;
 }
 
@@ -25,10 +26,12 @@ struct THaltehinweise {
 
 // After note input the systems around the cursor keep their bar counts, so
 // that a bar being typed into does not jump between systems.
-THaltehinweise Haltehinweise(TKomposition& k, const TLayoutsicht& sicht, const TLayoutAnlass& anlass) {
+THaltehinweise Haltehinweise(TKomposition& k, const TLayoutsicht& sicht,
+                             const TLayoutAnlass& anlass) {
     THaltehinweise h;
     T_PS* cursor = k.GetCursorPlatz();
-    if (!anlass.NachNoteneingabe || !cursor || (sicht.Einzelstimme && !sicht.Arbeitsansicht)) return h;
+    if (!anlass.NachNoteneingabe || !cursor || (sicht.Einzelstimme && !sicht.Arbeitsansicht))
+        return h;
     int32_t folgend = 0;
     for (const T_PS* s = cursor; s && folgend < HalteabstandNachCursor; s = s->Nachfolger())
         folgend += std::max(s->Dauer, 1);
@@ -65,12 +68,8 @@ class TSystemschleife {
   private:
     void BereiteVor(int a, T_PS* erster, int seite);
     int Seitenhoehe(int seite, int systemhoehe) const;
-    int Hoehe(int a) { return System(a).GetSystembreite() * s_ / 5; }
-    TNotenSystem& System(int a) {
-        TNotenSystem& system = Systemdefinition(k_, sicht_, t_.GetSystem(a).ErstePosition);
-        system.SetAktSysnr(a);
-        return system;
-    }
+    int Hoehe(int a) const { return t_.GetSystem(a).Hoehe * s_ / 5; }
+    TNotenSystem& System(const T_PS* takt);
     void Abschneiden(const char* grund);
 
     TKomposition& k_;
@@ -79,17 +78,40 @@ class TSystemschleife {
     TLayoutsicht sicht_;
     const TLayoutAnlass& anlass_;
     int s_ = 7;
+    // The definition found last and the bar it was found for: the next
+    // search walks back only to that bar.
+    const TTaktInfo* bekannterTakt_ = nullptr;
+    TNotenSystem* bekanntesSystem_ = nullptr;
 };
+
+TNotenSystem& TSystemschleife::System(const T_PS* takt) {
+    if (sicht_.Einzelstimme || !takt || !takt->TaktInfo) return Systemdefinition(k_, sicht_, takt);
+    for (const TTaktInfo* t = takt->TaktInfo.get(); t; t = t->VorigerTakt) {
+        if (t->System) {
+            bekanntesSystem_ = t->System.get();
+            break;
+        }
+        if (t == bekannterTakt_ && bekanntesSystem_) break;
+        if (!t->VorigerTakt) bekanntesSystem_ = nullptr;
+    }
+    bekannterTakt_ = takt->TaktInfo.get();
+    return bekanntesSystem_ ? *bekanntesSystem_ : Systemdefinition(k_, sicht_, nullptr);
+}
 
 void TSystemschleife::BereiteVor(int a, T_PS* erster, int seite) {
     Systemzeile& z = t_.System(a);
     z.ErstePosition = erster;
     z.Seite = seite;
     if (!erster) return;
-    const TNotenSystem& system = System(a);
+    TNotenSystem& system = System(erster);
+    system.SetAktSysnr(a);
     z.Zusatzplatz = system.GetZusatzplatzvonSystem(a);
     z.EinschubLinks = system.GetEinschubLinksvonSystem(a);
-    z.Wunschtaktzahl = sicht_.Druckansicht() ? static_cast<int16_t>(system.GetTaktzahlvonSystem(a)) : 0;
+    z.Wunschtaktzahl =
+        sicht_.Druckansicht() ? static_cast<int16_t>(system.GetTaktzahlvonSystem(a)) : 0;
+    z.Hoehe = system.GetSystembreite();
+    z.Mindestabstand = system.GetMindestAbstandZumUnteren();
+    z.Zeilen = system.GetAnzZeilenVisible();
 }
 
 // In the working view of the full score a page always holds one system.
@@ -108,7 +130,8 @@ void TSystemschleife::Abschneiden(const char* grund) {
 
 int TSystemschleife::Laufe(int a, T_PS* erster, int basis, int p) {
     const THaltehinweise halte = Haltehinweise(k_, sicht_, anlass_);
-    if (basis == 1 && a == 1 && !anlass_.AuftaktIstErsterTakt && BeginntMitAuftakt(erster)) basis = 0;
+    if (basis == 1 && a == 1 && !sicht_.AuftaktIstErsterTakt && BeginntMitAuftakt(erster))
+        basis = 0;
     if (a == 1) k_.GetAktLayout().LetztesSystemSeite1 = TNotenlayoutWerte::KeinLetztesSystemSeite1;
     t_.SetSeitenanfang(p, erster);
     BereiteVor(a, erster, p);
@@ -126,23 +149,22 @@ int TSystemschleife::Laufe(int a, T_PS* erster, int basis, int p) {
         f.HalteB = halte.B;
         f.Systemnummer = a;
         f.Notenlinienabstand = s_;
-        f.NummerAlle = anlass_.NummerAlle;
         z.Breite = f.Breite;
         bool cursorsystem = false;
         const bool ende = SystemFuellen(k_, z, f, cursorsystem, platz);
         if (cursorsystem) cursorseite = p;
-        const int hoeheA = Hoehe(a);
-        const int32_t abstand = System(a).GetMindestAbstandZumUnteren();
         BereiteVor(a + 1, platz, p);
         Systemzeile& naechste = t_.System(a + 1);
-        naechste.YPos = z.YPos + abstand * s_ / 5 + hoeheA + z.Zusatzplatz * s_ / 5;
+        naechste.YPos = z.YPos + z.Mindestabstand * s_ / 5 + Hoehe(a) + z.Zusatzplatz * s_ / 5;
         naechste.Nummernbasis = z.Nummernbasis;
         naechste.Zaehlerstand = z.ZaehlerstandEnde + 1;
         if (ende) break;
         const int hoeheNaechste = Hoehe(a + 1);
-        if (Seitenhoehe(p, hoeheNaechste) - layout_.GetUnterrand(p) < hoeheNaechste + naechste.YPos) {
+        if (Seitenhoehe(p, hoeheNaechste) - layout_.GetUnterrand(p) <
+            hoeheNaechste + naechste.YPos) {
             if (p >= TSystemtabelle::MaxSeiten) {
-                Abschneiden("Das Layout endet nach 300 Seiten; der Rest des Stücks hat keine Systeme.");
+                Abschneiden(
+                    "Das Layout endet nach 300 Seiten; der Rest des Stücks hat keine Systeme.");
                 break;
             }
             if (p == 1) k_.GetAktLayout().LetztesSystemSeite1 = a;
@@ -152,7 +174,8 @@ int TSystemschleife::Laufe(int a, T_PS* erster, int basis, int p) {
             t_.SetSeitenanfang(p, platz);
         }
         if (a >= TSystemtabelle::MaxSysteme) {
-            Abschneiden("Das Layout endet nach 499 Systemen; der Rest des Stücks hat keine Systeme.");
+            Abschneiden(
+                "Das Layout endet nach 499 Systemen; der Rest des Stücks hat keine Systeme.");
             break;
         }
         ++a;
@@ -180,8 +203,10 @@ int BerechneSysteme(TKomposition& komposition, TSystemtabelle& tabelle, int erst
         tabelle.Seitenzahl = erstesSystem > 1 ? tabelle.GetSystem(erstesSystem - 1).Seite : 0;
         return 1;
     }
-    const int seite = TSystemschleife(komposition, tabelle, anlass).Laufe(erstesSystem, anfang, basis, startseite);
-    if (!komposition.GetAktLayout().Arbeitsansicht) VerteileVertikal(komposition, tabelle, startseite);
+    const int seite = TSystemschleife(komposition, tabelle, anlass)
+                          .Laufe(erstesSystem, anfang, basis, startseite);
+    if (!komposition.GetAktLayout().Arbeitsansicht)
+        VerteileVertikal(komposition, tabelle, startseite);
     UebertrageZeilen(komposition, tabelle);
     // Balancing may have moved the cursor's system to another page.
     const int cursorsystem = tabelle.GetSystemVon(komposition.GetCursorPlatz());

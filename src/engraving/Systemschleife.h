@@ -15,8 +15,6 @@ class T_PS;
 struct TLayoutAnlass {
     bool Mausziehen = false;       // a mouse drag is in progress: nothing is done
     bool NachNoteneingabe = false; // run after note input (keep-count hints apply)
-    int NummerAlle = 0;            // show a bar number every N bars, 0 = none
-    bool AuftaktIstErsterTakt = false; // an opening upbeat counts as bar 1
 };
 
 // Lays out the systems from `erstesSystem` (1..499) starting at slice

@@ -10,7 +10,9 @@
 namespace {
 constexpr int NichtTaktanfangBreite = 50;
 
-int16_t AlsShort(int wert) { return static_cast<int16_t>(std::clamp(wert, -32768, 32767)); }
+int16_t AlsShort(int wert) {
+    return static_cast<int16_t>(std::clamp(wert, -32768, 32767));
+}
 
 int Vorzeichenzahl(const TTaktInfo& takt, const TTaktmessung& m) {
     const TTeilInfo* teil = takt.GetTeilInForce();
@@ -78,7 +80,8 @@ int TaktBreiteMessen(T_PS* taktanfang, const TTaktmessung& m, int& positionen) {
     TTaktInfo& takt = *taktanfang->TaktInfo;
     takt.NummerZeigen = (m.NummerAlle > 0 && takt.Taktnummer % m.NummerAlle == 0) ? 1 : 0;
     UebernimmVorzeichen(takt);
-    int kopf = m.Erster ? KopfErsterTakt(*taktanfang, takt, m) : KopfFolgetakt(*taktanfang, takt, m);
+    int kopf =
+        m.Erster ? KopfErsterTakt(*taktanfang, takt, m) : KopfFolgetakt(*taktanfang, takt, m);
     kopf = Taktartbreite(takt, kopf);
     takt.Kopfbreite = AlsShort(kopf);
     int summe = 1;

@@ -8,10 +8,10 @@
 class T_PS;
 
 struct TTaktmessung {
-    bool Erster = false;        // first bar of a system
-    bool Einzelstimme = false;  // single-voice view
-    bool KeineTonart = false;   // the voice shows no key signature in this view
-    int NummerAlle = 0;         // show a bar number every N bars, 0 = none
+    bool Erster = false;       // first bar of a system
+    bool Einzelstimme = false; // single-voice view
+    bool KeineTonart = false;  // the voice shows no key signature in this view
+    int NummerAlle = 0;        // show a bar number every N bars, 0 = none
 };
 
 // A slice that is not a bar start measures 50, no slice 0. `positionen`

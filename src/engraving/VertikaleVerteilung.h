@@ -12,7 +12,8 @@ class T_PS;
 // The system definition that lays out the system starting at bar `takt`:
 // the part's own in the single-voice view, else the one in force at the bar.
 // Never none: a bar without one answers an empty definition.
-TNotenSystem& Systemdefinition(TKomposition& komposition, const TLayoutsicht& sicht, const T_PS* takt);
+TNotenSystem& Systemdefinition(TKomposition& komposition, const TLayoutsicht& sicht,
+                               const T_PS* takt);
 
 void VerteileVertikal(TKomposition& komposition, TSystemtabelle& tabelle, int startseite);
 void UebertrageZeilen(TKomposition& komposition, TSystemtabelle& tabelle);

@@ -7,13 +7,13 @@
 #include <fstream>
 #include <sstream>
 
-#include "Testordner.h"
 #include "cli/CliAufruf.h"
+#include "cli/CliOrdner.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-class DateiBefehle : public TestordnerTest {};
+class DateiBefehle : public TCliOrdner {};
 } // namespace
 
 TEST_F(DateiBefehle, NewWritesAFileWhoseDumpSurvivesAConversion) {

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "Testordner.h"
 #include "cli/CliAufruf.h"
+#include "cli/CliOrdner.h"
 #include "files/Partiturdatei.h"
 #include "model/NavigationTestHilfen.h"
 #include "model/NeueKomposition.h"
@@ -15,9 +15,8 @@
 namespace fs = std::filesystem;
 
 namespace {
-class Rendern : public TestordnerTest {
+class Rendern : public TCliOrdner {
   protected:
-    Rendern() : TestordnerTest("velmor-render-") {}
 
     // `takte` bars of quarters rising through an octave in every voice.
     std::string Partitur(int takte, int stimmen) {

@@ -10,7 +10,8 @@
 
 namespace layouttest {
 
-inline std::unique_ptr<TKomposition> LeerePartitur(int takte, int stimmen = 4, Taktart taktart = MacheTaktart(4, 4)) {
+inline std::unique_ptr<TKomposition> LeerePartitur(int takte, int stimmen = 4,
+                                                   Taktart taktart = MacheTaktart(4, 4)) {
     TNeueKompositionsVorgabe vorgabe = StandardVorgabe(stimmen);
     vorgabe.Takte = takte;
     vorgabe.Taktart_ = taktart;
@@ -51,7 +52,8 @@ inline int AnzTakte(const TKomposition& k) {
 // The slices of system i: from its first slice up to the next system's.
 template <class F> void FuerSlicesVon(const TSystemtabelle& t, int i, F&& f) {
     const T_PS* ende = t.GetSystem(i + 1).ErstePosition;
-    for (T_PS* s = t.GetSystem(i).ErstePosition; s && s != ende; s = s->Nachfolger()) f(*s);
+    for (T_PS* s = t.GetSystem(i).ErstePosition; s && s != ende; s = s->Nachfolger())
+        f(*s);
 }
 
 // Right end of the system's content in layout units.

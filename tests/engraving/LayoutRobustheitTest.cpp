@@ -12,7 +12,8 @@
 using namespace layouttest;
 
 namespace {
-const std::filesystem::path Korpus = std::filesystem::path(VELMOR_TEST_DATA).parent_path() / "fuzz" / "corpus" / "score_reader";
+const std::filesystem::path Korpus =
+    std::filesystem::path(VELMOR_TEST_DATA).parent_path() / "fuzz" / "corpus" / "score_reader";
 
 std::vector<uint8_t> Lies(const std::filesystem::path& pfad) {
     std::ifstream ein(pfad, std::ios::binary);
@@ -30,7 +31,8 @@ void LayoutUeberlebt(std::span<const uint8_t> bytes) {
         for (bool einzelstimme : {false, true}) {
             k.SetEinzelstimmenmodus(einzelstimme);
             k.GetAktLayout().Arbeitsansicht = arbeitsansicht;
-            if (arbeitsansicht) k.GetAktLayout().ArbeitsBreite = k.GetAktLayout().ArbeitsHoehe = 150;
+            if (arbeitsansicht)
+                k.GetAktLayout().ArbeitsBreite = k.GetAktLayout().ArbeitsHoehe = 150;
             TSystemtabelle t;
             BerechneLayout(k, t);
             EXPECT_LE(t.GetAnzSysteme(), TSystemtabelle::MaxSysteme);
@@ -66,18 +68,22 @@ TEST(LayoutRobustheit, RelayoutAfterAnEditMatchesAFullLayout) {
     TSystemtabelle t;
     BerechneLayout(*k, t);
     T_PS* takt = Takt(*k, 61);
-    for (int v = 1; v <= 4; ++v) takt->SetPlatz(v, nullptr);
+    for (int v = 1; v <= 4; ++v)
+        takt->SetPlatz(v, nullptr);
     navtest::LegeNote(takt, 1, 61, 420);
-    for (int v = 1; v <= 4; ++v) navtest::LegeNote(navtest::Bei(takt, 420), v, 50 + v, 1260);
+    for (int v = 1; v <= 4; ++v)
+        navtest::LegeNote(navtest::Bei(takt, 420), v, 50 + v, 1260);
     AktualisiereLayout(*k, t, takt);
 
     std::vector<int32_t> schnell;
-    for (const T_PS* s = k->GetErsterPlatz(); s; s = s->Nachfolger()) schnell.push_back(s->XPos);
+    for (const T_PS* s = k->GetErsterPlatz(); s; s = s->Nachfolger())
+        schnell.push_back(s->XPos);
     const int systeme = t.GetAnzSysteme();
     TSystemtabelle neu;
     BerechneLayout(*k, neu);
     std::vector<int32_t> voll;
-    for (const T_PS* s = k->GetErsterPlatz(); s; s = s->Nachfolger()) voll.push_back(s->XPos);
+    for (const T_PS* s = k->GetErsterPlatz(); s; s = s->Nachfolger())
+        voll.push_back(s->XPos);
     EXPECT_EQ(schnell, voll);
     EXPECT_EQ(systeme, neu.GetAnzSysteme());
 }

@@ -26,8 +26,10 @@ TEST(Platzbedarf, EmptyBarsLayOutWithoutHanging) {
 TEST(Platzbedarf, SlicesJumpedOverTakeNoRoom) {
     auto k = LeerePartitur(1, 1);
     T_PS* takt = k->GetErsterPlatz();
-    for (T_PS* s = takt; s; s = s->Nachfolger()) s->Zeitplatz = s->Vorraum = 77;
-    for (int32_t zeit = 0; zeit < 13440; zeit += 3360) navtest::LegeLangeNote(navtest::Bei(takt, zeit), 1, 60, 3360);
+    for (T_PS* s = takt; s; s = s->Nachfolger())
+        s->Zeitplatz = s->Vorraum = 77;
+    for (int32_t zeit = 0; zeit < 13440; zeit += 3360)
+        navtest::LegeLangeNote(navtest::Bei(takt, zeit), 1, 60, 3360);
     BerechnePlatzbedarf(*k, takt, 1);
     int32_t zeit = 0;
     for (const T_PS* s = takt; s; zeit += s->Dauer, s = s->Nachfolger()) {
@@ -64,7 +66,8 @@ TEST(Platzbedarf, MultiBarRestTakesTheRoomOfOneBar) {
     auto k = LeerePartitur(4, 1);
     T_PS* rest = Takt(*k, 2);
     rest->TaktInfo->Status[0] = -3;
-    for (int n = 2; n <= 4; ++n) Takt(*k, n)->TaktInfo->Sonderstatus = 1;
+    for (int n = 2; n <= 4; ++n)
+        Takt(*k, n)->TaktInfo->Sonderstatus = 1;
     navtest::LegeLangeNote(rest, 1, -1, 13440);
     TSystemtabelle t;
     BerechneLayout(*k, t);

@@ -4,6 +4,7 @@
 
 #include "LayoutHilfen.h"
 #include "engraving/SeitenUmbruch.h"
+#include "model/NotenSystem.h"
 
 using namespace layouttest;
 
@@ -12,7 +13,8 @@ TSystemtabelle TabelleMitSeiten(const std::vector<int>& systemeProSeite) {
     TSystemtabelle t;
     int i = 0;
     for (size_t p = 0; p < systemeProSeite.size(); ++p)
-        for (int n = 0; n < systemeProSeite[p]; ++n) t.System(++i).Seite = static_cast<int>(p) + 1;
+        for (int n = 0; n < systemeProSeite[p]; ++n)
+            t.System(++i).Seite = static_cast<int>(p) + 1;
     t.Systemzahl = i;
     return t;
 }
@@ -37,12 +39,8 @@ struct TAusgleich {
 // many as the page before it; the pages before the start page stay.
 TEST(SeitenUmbruch, BalancesTheLastPage) {
     const TAusgleich faelle[] = {
-        {{5, 5, 5, 1}, 1, {4, 4, 4, 4}},
-        {{5, 5, 1}, 1, {4, 4, 3}},
-        {{5, 1}, 1, {3, 3}},
-        {{6, 6, 6, 2}, 2, {6, 5, 5, 4}},
-        {{5, 4}, 1, {5, 4}},
-        {{3}, 1, {3}},
+        {{5, 5, 5, 1}, 1, {4, 4, 4, 4}}, {{5, 5, 1}, 1, {4, 4, 3}}, {{5, 1}, 1, {3, 3}},
+        {{6, 6, 6, 2}, 2, {6, 5, 5, 4}}, {{5, 4}, 1, {5, 4}},       {{3}, 1, {3}},
     };
     for (const TAusgleich& f : faelle) {
         TSystemtabelle t = TabelleMitSeiten(f.vorher);
@@ -81,6 +79,29 @@ TEST(Systemschleife, StacksSystemsAndStartsPages) {
         ASSERT_GT(i, 0);
         EXPECT_EQ(s->LayoutY, t.GetSystem(i).YPos);
     }
+}
+
+// A system definition taking effect in the middle of the piece lays out
+// the systems from its bar on; the ones before keep the first definition.
+TEST(Systemschleife, SystemDefinitionChangesMidway) {
+    auto k = Notenpartitur(80, 1680);
+    T_PS* wechsel = Takt(*k, 41);
+    wechsel->TaktInfo->System = k->GetEinzelstimmenLayout(1).System->Kopie();
+    TSystemtabelle t;
+    BerechneLayout(*k, t);
+    const int gross = Takt(*k, 1)->TaktInfo->System->GetSystembreite();
+    const int klein = wechsel->TaktInfo->System->GetSystembreite();
+    ASSERT_LT(klein, gross);
+    bool nachWechsel = false;
+    for (int i = 1; i <= t.GetAnzSysteme(); ++i) {
+        const Systemzeile& z = t.GetSystem(i);
+        if (z.ErsterTakt > 41) nachWechsel = true;
+        const int erwartet = z.ErsterTakt >= 41 ? klein : gross;
+        if (z.ErsterTakt >= 41 || z.ErsterTakt + z.Taktzahl <= 41) {
+            EXPECT_EQ(z.Hoehe, erwartet) << i;
+        }
+    }
+    EXPECT_TRUE(nachWechsel);
 }
 
 // More than 499 systems or 300 pages: the layout stops there and says so.

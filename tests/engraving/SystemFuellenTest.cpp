@@ -21,7 +21,8 @@ int Verfuegbar(const TKomposition& k, const TSystemtabelle& t, int i) {
 
 std::vector<int> Taktzahlen(const TSystemtabelle& t) {
     std::vector<int> n;
-    for (int i = 1; i <= t.GetAnzSysteme(); ++i) n.push_back(t.GetSystem(i).Taktzahl);
+    for (int i = 1; i <= t.GetAnzSysteme(); ++i)
+        n.push_back(t.GetSystem(i).Taktzahl);
     return n;
 }
 
@@ -42,7 +43,8 @@ struct TFuellfall {
 // Without a fixed count a system takes bars while they fit: what it holds
 // fits, and the next system's first bar would not have fitted as well.
 TEST(SystemFuellen, TakesBarsWhileTheyFit) {
-    const TFuellfall faelle[] = {{8, 1680, 27}, {40, 840, 27}, {30, 3360, 110}, {60, 6720, 10}, {12, 420, 60}};
+    const TFuellfall faelle[] = {
+        {8, 1680, 27}, {40, 840, 27}, {30, 3360, 110}, {60, 6720, 10}, {12, 420, 60}};
     for (const TFuellfall& f : faelle) {
         SCOPED_TRACE(testing::Message() << f.takte << " bars of " << f.wert << " at " << f.dichte);
         auto k = Notenpartitur(f.takte, f.wert);
@@ -59,7 +61,8 @@ TEST(SystemFuellen, TakesBarsWhileTheyFit) {
             }
             if (i == t.GetAnzSysteme()) break;
             int positionen = 0;
-            const int naechster = TaktBreiteMessen(t.GetSystem(i + 1).ErstePosition, {}, positionen);
+            const int naechster =
+                TaktBreiteMessen(t.GetSystem(i + 1).ErstePosition, {}, positionen);
             EXPECT_LT(z.Freiraum - naechster / 5.0, 5.5) << "system " << i;
         }
         EXPECT_EQ(takte, f.takte);
@@ -81,7 +84,8 @@ TEST(SystemFuellen, FixedBarCountHoldsHoweverWide) {
     for (int i = 1; i <= t.GetAnzSysteme(); ++i)
         FuerSlicesVon(t, i, [&](const T_PS& s) {
             if (s.TaktInfo && s.TaktInfo->Kopfbreite > 0) {
-                EXPECT_GE(s.XPos - s.TaktInfo->XImSystem, s.TaktInfo->Kopfbreite - 5) << "heads keep their width";
+                EXPECT_GE(s.XPos - s.TaktInfo->XImSystem, s.TaktInfo->Kopfbreite - 5)
+                    << "heads keep their width";
             }
         });
 }
@@ -92,7 +96,8 @@ TEST(SystemFuellen, AbsorbedBarsDoNotCount) {
     k->GetAktLayout().TaktAnzahl = 4;
     T_PS* rest = Takt(*k, 3);
     rest->TaktInfo->Status[0] = -4;
-    for (int n = 3; n <= 6; ++n) Takt(*k, n)->TaktInfo->Sonderstatus = 1;
+    for (int n = 3; n <= 6; ++n)
+        Takt(*k, n)->TaktInfo->Sonderstatus = 1;
     TSystemtabelle t;
     BerechneLayout(*k, t);
     EXPECT_EQ(t.GetSystem(1).Taktzahl, 4);
@@ -126,7 +131,8 @@ TEST(SystemFuellen, HeadsWiderThanTheSystemScaleProportionally) {
     k->GetAktLayout().TaktAnzahl = 8;
     TTeilInfo teil;
     teil.Vorzeichen = 7;
-    for (int n = 1; n <= 8; ++n) k->SetzeTeil(Takt(*k, n), teil, false);
+    for (int n = 1; n <= 8; ++n)
+        k->SetzeTeil(Takt(*k, n), teil, false);
     TSystemtabelle t;
     BerechneLayout(*k, t);
     ASSERT_EQ(t.GetAnzSysteme(), 1);
