@@ -6,8 +6,7 @@
 #include <span>
 
 #include "files/Partiturdatei.h"
-#include "model/NeueKomposition.h"
-#include "model/Note.h"
+#include "Akkordpartitur.h"
 #include "model/SymbolArten.h"
 #include "model/SymbolListenOperationen.h"
 #include "model/SymbolLokaleListen.h"
@@ -35,21 +34,7 @@ void SymboleSetzen(TKomposition& k) {
 }
 
 std::unique_ptr<TKomposition> Partitur() {
-    TNeueKompositionsVorgabe vorgabe = StandardVorgabe(4);
-    vorgabe.Takte = AnzTakte;
-    auto k = ErzeugeNeueKomposition(vorgabe);
-    int schritt = 0;
-    for (T_PS* s = k->GetErsterPlatz(); s; s = s->Nachfolger(), ++schritt) {
-        for (int stimme = 1; stimme <= Stimmzahl; ++stimme) {
-            auto note = std::make_unique<TNote>();
-            note->Tonhoehe = static_cast<int8_t>(48 + 7 * stimme + schritt % 5);
-            note->Notenwert = note->Fragmentwert = Ticks::Achtel;
-            TNoteR terz;
-            terz.SetTonhoehe(note->Tonhoehe + 4);
-            note->AppendAkkordton(terz);
-            s->SetPlatz(stimme, std::move(note));
-        }
-    }
+    auto k = Akkordpartitur(AnzTakte);
     SymboleSetzen(*k);
     return k;
 }

@@ -1,20 +1,15 @@
 // velmor-cli glyphs: every glyph number in a labelled grid over a five-line
 // staff, each placed on the line it belongs to, with a red mark at its
 // reference point, so that a person can check the placement at a glance.
-#include <iostream>
-#include <memory>
 #include <ostream>
-
-#include <QGuiApplication>
 
 #include "cli/Argumente.h"
 #include "cli/Befehle.h"
+#include "cli/Zeichenumgebung.h"
 #include "engraving/Glyphbezug.h"
-#include "engraving/Glyphennamen.h"
 #include "engraving/MGrafik.h"
 #include "engraving/UrsprungsSymbole.h"
 #include "model/Ausnahmen.h"
-#include "model/Sprachtexte.h"
 #include "platform/qt/FontGlyphBitmaps.h"
 #include "platform/qt/Musikschrift.h"
 #include "platform/qt/QtZiele.h"
@@ -27,10 +22,6 @@ constexpr TFarbe Rot{220, 0, 0};
 constexpr TFarbe Grau{150, 150, 150};
 constexpr int Schrifthoehe = 13;
 constexpr int Klammer = 49;
-
-// Qt's own notices (missing runtime folder and the like) would break the
-// one-line error contract of the tool.
-void OhneQtMeldungen(QtMsgType, const QMessageLogContext&, const QString&) {}
 
 // Where a glyph's reference point goes on the cell's staff (top line y0,
 // staff space s): clefs on their lines, the whole rest under the fourth line,
@@ -107,20 +98,10 @@ int BefehlGlyphen(const std::vector<std::string>& argumente, std::ostream& aus) 
     const int s = args.Zahl("--staff-space", 7, 3, 40);
     const int von = args.Zahl("--from", 1, 1, TUrsprungsSymbole::AnzahlGlyphen);
     const int bis = args.Zahl("--to", TUrsprungsSymbole::AnzahlGlyphen, von, TUrsprungsSymbole::AnzahlGlyphen);
-    qInstallMessageHandler(OhneQtMeldungen);
-
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    std::unique_ptr<QGuiApplication> anwendung;
-    int argc = 1;
-    char name[] = "velmor-cli";
-    char* argv[] = {name, nullptr};
-    if (!QGuiApplication::instance()) anwendung = std::make_unique<QGuiApplication>(argc, argv);
-
-    TUrsprungsSymbole tabelle(LiesGlyphennamen(Sprachtexte().Sprachverzeichnis()), Text(TextUndefiniertesSymbol));
-    const TMusikschrift musikschrift(tabelle, Musikschriftordner());
-    if (!musikschrift.IstGeladen()) std::cerr << "velmor-cli glyphs: " << musikschrift.Fehlermeldung().toStdString() << "\n";
-    tabelle.WaehleStartschrift(musikschrift.IstGeladen() && !args.Hat("--bitmaps"));
-    const TFontGlyphBitmaps bitmaps(musikschrift);
+    TZeichenumgebung umgebung("glyphs", args.Hat("--bitmaps"));
+    const TUrsprungsSymbole& tabelle = umgebung.Tabelle();
+    const TMusikschrift& musikschrift = umgebung.Musikschrift();
+    const TFontGlyphBitmaps& bitmaps = umgebung.Bitmaps();
 
     const TBlatt blatt = Blattmasse(s);
     const int anzahl = bis - von + 1;

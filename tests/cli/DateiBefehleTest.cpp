@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "cli/CliAufruf.h"
+#include "cli/CliOrdner.h"
 #include "files/Partiturdatei.h"
 #include "model/Harmonie.h"
 #include "model/NeueKomposition.h"
@@ -18,16 +19,7 @@
 namespace fs = std::filesystem;
 
 namespace {
-class DateiBefehle : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        ordner = fs::temp_directory_path() / ("velmor-cli-" + std::to_string(::getpid()));
-        fs::create_directories(ordner);
-    }
-    void TearDown() override { fs::remove_all(ordner); }
-    std::string Pfad(const std::string& name) const { return (ordner / name).string(); }
-    fs::path ordner;
-};
+class DateiBefehle : public TCliOrdner {};
 } // namespace
 
 TEST_F(DateiBefehle, NewWritesAFileWhoseDumpSurvivesAConversion) {

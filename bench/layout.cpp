@@ -1,0 +1,54 @@
+// Laying out a 2,000-bar, four-voice score of eighth-note chords: the whole
+// layout, and the relayout after one note in the middle changed.
+#include <benchmark/benchmark.h>
+
+#include "Akkordpartitur.h"
+#include "engraving/Notensatz.h"
+#include "engraving/Systemtabelle.h"
+
+namespace {
+constexpr int AnzTakte = 2000;
+
+std::unique_ptr<TKomposition> Partitur() {
+    return Akkordpartitur(AnzTakte);
+}
+
+T_PS* Mitte(TKomposition& k) {
+    int takt = 0;
+    for (T_PS* s = k.GetErsterPlatz(); s; s = s->Nachfolger())
+        if (s->TaktInfo && ++takt == AnzTakte / 2) return s;
+    return nullptr;
+}
+
+void Berichte(benchmark::State& state, const TSystemtabelle& t) {
+    state.counters["systems"] = t.GetAnzSysteme();
+    state.counters["pages"] = t.GetAnzSeiten();
+}
+
+void GanzesLayout(benchmark::State& state) {
+    const auto k = Partitur();
+    TSystemtabelle t;
+    for (auto _ : state)
+        BerechneLayout(*k, t);
+    Berichte(state, t);
+}
+
+// One note of the middle bar changes its pitch and shows an accidental;
+// the score window then relays out from that bar.
+void LayoutNachAenderung(benchmark::State& state) {
+    const auto k = Partitur();
+    TSystemtabelle t;
+    BerechneLayout(*k, t);
+    T_PS* takt = Mitte(*k);
+    TNote* note = takt->GetNote(1);
+    for (auto _ : state) {
+        note->ZeichenAnzeigen = note->ZeichenAnzeigen ? 0 : 1;
+        note->Vorzeichen = 3;
+        AktualisiereLayout(*k, t, takt);
+    }
+    Berichte(state, t);
+}
+} // namespace
+
+BENCHMARK(GanzesLayout)->Unit(benchmark::kMillisecond);
+BENCHMARK(LayoutNachAenderung)->Unit(benchmark::kMillisecond);
