@@ -47,7 +47,7 @@ TEST_F(EinfuegenBefehl, NotesEnteredOneAfterAnotherGrowTheScore) {
     ASSERT_EQ(auszug["bars"].size(), 2u); // the second half note reached the end: a bar was appended
     int halbe = 0;
     for (const auto& slice : auszug["bars"][0]["slices"])
-        for (const auto& eintrag : slice["voices"])
+        for (const auto& eintrag : slice.value("voices", nlohmann::json::array()))
             if (eintrag["voice"] == 2 && eintrag["kind"] == "note" && eintrag["pitch"] == 64 &&
                 eintrag["value"] == 6720)
                 ++halbe;
