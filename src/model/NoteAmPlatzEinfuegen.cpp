@@ -147,9 +147,14 @@ int EinfuegenVorpruefen(T_PS* s, int v, const TNoteR& r, int modus, int32_t& wer
 int NoteAmPlatzEinfuegen(T_PS* s, int v, TNoteR r, int modus) {
     int32_t wert = 0;
     if (const int pruefung = EinfuegenVorpruefen(s, v, r, modus, wert)) return pruefung;
+    r.SetNotenwert(wert);
+    return GeprueftEinfuegen(s, v, r, modus);
+}
+
+int GeprueftEinfuegen(T_PS* s, int v, TNoteR r, int modus) {
     if (modus == Eingabemodus::AkkordtonWeiter) modus = Eingabemodus::Akkordton;
     TPlatzSperre sperre(s);
-    wert = PunktierungFortsetzen(s, v, r, wert);
+    const int32_t wert = PunktierungFortsetzen(s, v, r, r.GetNotenwert());
     r.SetNotenwert(wert);
     SchrittzaehlerZuruecksetzen();
     T_PS* taktanfang = GetTaktanfang(s);

@@ -189,6 +189,7 @@ int TEingabe::Pruefen() {
     const int ergebnis = EinfuegenVorpruefen(platz_, v_, r_, alsModus, wert);
     if (ergebnis == Eingabeergebnis::TuplettAbgelehnt) Meldung(Tuplettmeldung(platz_, v_, r_));
     if (ergebnis != Eingabeergebnis::Fertig) return ergebnis;
+    r_.SetNotenwert(wert);
     const TNote* note = platz_->GetNote(v_);
     if (IstAkkordtonmodus(alsModus) && note->getAnzAkkordToene() >= MaxAkkordtoene &&
         !note->TonhoeheExistiertImAkkord(r_.GetTonhoehe()) && r_.GetTonhoehe() >= 0) {
@@ -275,11 +276,13 @@ int TEingabe::Ausfuehren(int zeilenstimme) {
     int8_t& status = taktanfang_->TaktInfo->Status[static_cast<size_t>(v_)];
     if (status == StatusZuruecksetzen) status = 1;
     if (platziert) TakteAnhaengen();
+    if (modus_ == Eingabemodus::Verschieben)
+        StimmeVerschieben(k_, platz_, v_, TStimmtakt(taktanfang_, v_).InTicks(r_.GetNotenwert()));
     if (r_.GetBindung() && platz_->Vorgaenger())
         if (T_PS* vorige = GetNotenanfang(platz_->Vorgaenger(), v_))
             bindungsTakte_ = AnzTaktanfaenge(vorige, platz_->Vorgaenger()) - 1;
 
-    const int ergebnis = NoteAmPlatzEinfuegen(platz_, v_, r_, modus_);
+    const int ergebnis = GeprueftEinfuegen(platz_, v_, r_, modus_);
     if (ergebnis != Eingabeergebnis::Fertig && ergebnis != Eingabeergebnis::OhneNeuePosition)
         return ergebnis;
     if (ergebnis == Eingabeergebnis::OhneNeuePosition && platziert) return ergebnis;

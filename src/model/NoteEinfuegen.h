@@ -20,5 +20,9 @@ int NoteEinfuegen(TKomposition& k, const TNoteR& r, int modus, bool pruefungen, 
                   TEingabeUmgebung& umgebung);
 int NoteEinfuegen(TKomposition& k, const TNoteR& r, int modus, bool pruefungen, int zeilenstimme);
 
+// Moves the notes of v from s on later by `ticks` (mode 1), appending bars
+// as the music needs them; s is left free for the new note.
+void StimmeVerschieben(TKomposition& k, T_PS* s, int v, int32_t ticks);
+
 // The message for a refused tuplet placement of the record at s.
 std::string Tuplettmeldung(const T_PS* s, int v, const TNoteR& r);

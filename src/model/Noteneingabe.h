@@ -44,6 +44,9 @@ int NoteAmPlatzEinfuegen(T_PS* s, int v, TNoteR r, int modus);
 // changing anything; 0 when it would go ahead. `wert` receives the value it
 // would enter (the tuplet test may adjust it).
 int EinfuegenVorpruefen(T_PS* s, int v, const TNoteR& r, int modus, int32_t& wert);
+// The insert once EinfuegenVorpruefen has accepted the record (with the value
+// it answered): refuses nothing any more.
+int GeprueftEinfuegen(T_PS* s, int v, TNoteR r, int modus);
 
 // Removes the voice's entries over `laenge` ticks from s (with its local
 // symbols of kinds 105, 23 and 142) and merges the emptied slices; answers

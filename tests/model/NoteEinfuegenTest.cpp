@@ -324,3 +324,17 @@ TEST(NoteEinfuegen, EntryOnASpareSliceMovesToTheNextSlice) {
     EXPECT_EQ(NoteEinfuegen(*k, Record(60, 1680), 0, true, 1), Eingabeergebnis::Platzhalterplatz);
     ErwarteKonsistent(*k);
 }
+
+TEST(NoteEinfuegen, ShiftingEntryMovesTheFollowingNotesOn) {
+    auto k = NeuePartitur();
+    k->SetAktPlatz(k->GetErsterPlatz());
+    for (int ton : {60, 62, 64, 65}) ASSERT_EQ(NoteEinfuegen(*k, Record(ton, 3360), 0, true, 1), 0);
+    ASSERT_EQ(Eingeben(*k, 1, 3360, Record(67, 3360), Eingabemodus::Verschieben), 0);
+    ErwarteKonsistent(*k);
+    std::vector<int> toene;
+    for (T_PS* s = k->GetErsterPlatz(); s; s = s->Nachfolger())
+        if (const TNote* note = s->GetNote(1)) toene.push_back(note->Tonhoehe);
+    EXPECT_EQ(toene, (std::vector<int>{60, 67, 62, 64, 65}));
+    EXPECT_EQ(EintraegeImTakt(*k, 2).front(), (TEintrag{0, 3360, 'N'}));
+    EXPECT_EQ(ZeitVonKopf(*k, k->GetCursorPlatz()), 6720);
+}
