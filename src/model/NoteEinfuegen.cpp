@@ -122,7 +122,7 @@ int TEingabe::Vorbereiten(int zeilenstimme) {
     const TTaktInfo& takt = *taktanfang_->TaktInfo;
     if (r_.GetTonhoehe() == -1 && r_.GetNotenwert() == Ganztaktpausenwert && platz_ == taktanfang_ &&
         takt.GetTaktart().AnzahlAchtelplaetze() * Ticks::Achtel < Ganztaktpausenwert)
-        r_.SetNotenwert(takt.GetTaktDauer());
+        r_.SetNotenwert(Taktlaenge(taktanfang_));
     return Eingabeergebnis::Fertig;
 }
 

@@ -2,9 +2,16 @@
 
 #include "model/Note.h"
 
+int32_t Taktlaenge(const T_PS* taktanfang) {
+    int64_t laenge = 0;
+    for (const T_PS* p = taktanfang; p && (p == taktanfang || !p->IstTaktanfang()); p = p->Nachfolger())
+        if (!p->Platzflag) laenge += p->Dauer;
+    return static_cast<int32_t>(laenge);
+}
+
 TStimmtakt::TStimmtakt(const T_PS* taktanfang, int v) {
     const TTaktInfo& takt = *taktanfang->TaktInfo;
-    dauer_ = takt.GetTaktDauer();
+    dauer_ = Taktlaenge(taktanfang);
     bezug_ = &takt;
     if (v >= 1 && v <= Stimmzahl && takt.Gegentaktart[static_cast<size_t>(v)]) {
         bezug_ = takt.Gegentaktart[static_cast<size_t>(v)].get();
@@ -45,5 +52,5 @@ bool TStimmtakt::InDreiAchteln() const {
 bool HatGanztaktpause(const T_PS* taktanfang, int v) {
     const TNote* note = taktanfang ? taktanfang->GetNote(v) : nullptr;
     return note && note->Tonhoehe == -1 && taktanfang->TaktInfo &&
-           note->Fragmentwert >= taktanfang->TaktInfo->GetTaktDauer();
+           note->Fragmentwert >= Taktlaenge(taktanfang);
 }

@@ -11,7 +11,9 @@ class TStimmtakt {
     // taktanfang must be a bar start.
     TStimmtakt(const T_PS* taktanfang, int v);
 
-    // Ticks of the bar by its own time signature.
+    // Ticks of the bar: its slices up to the next bar start, without a spare
+    // slice (the slices of a new bar may differ from what the metre says, for
+    // denominators beyond 8).
     int32_t Dauer() const { return dauer_; }
     // The offset (ticks from the bar start) starts a beat group of the voice;
     // the end of the bar counts as the next bar's start.
@@ -33,6 +35,9 @@ class TStimmtakt {
     int p_ = 1, q_ = 1;
     bool eigene_ = false;
 };
+
+// The ticks of the bar that starts at taktanfang, as its slices give them.
+int32_t Taktlaenge(const T_PS* taktanfang);
 
 // The voice holds a rest over the whole bar that starts at taktanfang.
 bool HatGanztaktpause(const T_PS* taktanfang, int v);
