@@ -29,7 +29,8 @@ void NoteAmEnde(TKomposition& k, int i) {
 void Eingabe2000(benchmark::State& state) {
     for (auto _ : state) {
         auto k = LeerePartitur();
-        for (int i = 0; i < 2000; ++i) NoteAmEnde(*k, i);
+        for (int i = 0; i < 2000; ++i)
+            NoteAmEnde(*k, i);
     }
     state.SetItemsProcessed(state.iterations() * 2000);
 }
@@ -38,8 +39,10 @@ void Eingabe2000(benchmark::State& state) {
 void EineNoteNach(benchmark::State& state) {
     auto k = LeerePartitur();
     int i = 0;
-    for (; i < state.range(0); ++i) NoteAmEnde(*k, i);
-    for (auto _ : state) NoteAmEnde(*k, i++);
+    for (; i < state.range(0); ++i)
+        NoteAmEnde(*k, i);
+    for (auto _ : state)
+        NoteAmEnde(*k, i++);
     state.SetItemsProcessed(state.iterations());
 }
 } // namespace

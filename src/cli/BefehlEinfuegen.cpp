@@ -20,11 +20,16 @@ class TMeldungen : public TEingabeHaken {
 
 std::string Ablehnung(int ergebnis) {
     switch (ergebnis) {
-    case Eingabeergebnis::WertUngueltig: return "the value must lie between 1 and 215040 ticks";
-    case Eingabeergebnis::KeineNoteFuerVorschlag: return "a grace note needs a note at that place";
-    case Eingabeergebnis::TuplettAbgelehnt: return "the tuplet value cannot stand at that place";
-    case Eingabeergebnis::Platzhalterplatz: return "the place is the spare slice of a free-length bar";
-    default: return "nothing was entered at that place";
+    case Eingabeergebnis::WertUngueltig:
+        return "the value must lie between 1 and 215040 ticks";
+    case Eingabeergebnis::KeineNoteFuerVorschlag:
+        return "a grace note needs a note at that place";
+    case Eingabeergebnis::TuplettAbgelehnt:
+        return "the tuplet value cannot stand at that place";
+    case Eingabeergebnis::Platzhalterplatz:
+        return "the place is the spare slice of a free-length bar";
+    default:
+        return "nothing was entered at that place";
     }
 }
 
@@ -50,7 +55,8 @@ int Pflichtzahl(const TArgumente& args, const std::string& name, int von, int bi
 } // namespace
 
 int BefehlEinfuegen(const std::vector<std::string>& argumente, std::ostream&) {
-    const TArgumente args(argumente, {"-o", "--voice", "--bar", "--offset", "--pitch", "--value", "--mode"}, {});
+    const TArgumente args(
+        argumente, {"-o", "--voice", "--bar", "--offset", "--pitch", "--value", "--mode"}, {});
     const std::string eingabe = EinzigeEingabe(args);
     const auto ausgabe = args.Wert("-o");
     if (!ausgabe) throw Bedienfehler("insert needs -o OUT.vlm");

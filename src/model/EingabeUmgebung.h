@@ -10,11 +10,11 @@ class T_PS;
 
 // The window's switches that entry reads.
 struct TEingabeSchalter {
-    bool Stimmumfangpruefung = false; // ask before a pitch outside the voice's register
-    bool NurTonhoehe = false;         // entry state: every entry changes only the pitch
+    bool Stimmumfangpruefung = false;  // ask before a pitch outside the voice's register
+    bool NurTonhoehe = false;          // entry state: every entry changes only the pitch
     bool NurTonhoeheBeiTasten = false; // the window's pitch-only flag for interactive entry
-    bool CursorBehalten = false;      // the window keeps the cursor where it is
-    bool Leise = false;               // the program runs quietly: no messages
+    bool CursorBehalten = false;       // the window keeps the cursor where it is
+    bool Leise = false;                // the program runs quietly: no messages
 };
 
 // A yes/no question to the user; the window asks it in a message box.

@@ -21,7 +21,8 @@ void UeberbindungenTrennen(T_PS* p) {
     for (int v = 1; v <= Stimmzahl; ++v) {
         if (!GetPositionsanfang(naechster, v) || IstStimmanfang(naechster, v)) continue;
         NoteTeilen(naechster, v);
-        if (T_PS* vorher = GetPositionsanfang(p, v)) vorher->GetPlatz(v)->SetzeManuellehalteboegen();
+        if (T_PS* vorher = GetPositionsanfang(p, v))
+            vorher->GetPlatz(v)->SetzeManuellehalteboegen();
     }
 }
 

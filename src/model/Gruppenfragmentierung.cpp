@@ -139,7 +139,8 @@ bool MussNormalisiertWerden(T_PS* p, int v, const TStimmtakt& takt, int64_t vers
     if (!IstNotenwert(wert, pause) || wert < 70) return true;
     if (pause && wert == 5040 && !OhneFragmentierung(eintrag)) return true;
     int32_t geprueft = wert;
-    if (IstTriolenwert(wert) && !TuplettPlatzPruefen(p, v, geprueft, false, true, false)) return true;
+    if (IstTriolenwert(wert) && !TuplettPlatzPruefen(p, v, geprueft, false, true, false))
+        return true;
     return pause && wert == Ticks::Viertel && !takt.Gruppenbeginn(versatz) &&
            !takt.Gruppenbeginn(versatz + takt.InTicks(Ticks::Viertel));
 }
@@ -156,8 +157,8 @@ int32_t ErstesStueck(const TStimmtakt& takt, int64_t versatz, int32_t ticks) {
     const int32_t rest = wert - groesser;
     if (groesser < 70 || rest < 70) return 0;
     const int64_t ende = versatz + ticks;
-    const bool groesseresZuerst = ende % takt.InTicks(Ticks::Achtel) != 0 ||
-                                  versatz % takt.InTicks(Ticks::Viertel) == 0;
+    const bool groesseresZuerst =
+        ende % takt.InTicks(Ticks::Achtel) != 0 || versatz % takt.InTicks(Ticks::Viertel) == 0;
     const int32_t erstes = takt.InTicks(groesseresZuerst ? groesser : rest);
     return erstes > 0 && erstes < ticks ? erstes : 0;
 }
@@ -195,6 +196,7 @@ void Versuche(TPass pass, T_PS* start, int v, T_PS* ende) {
 
 void Gruppenfragmentieren(T_PS* start, int v, T_PS* ende) {
     if (!start || !GetTaktanfang(start)) return;
-    for (TPass pass : std::array<TPass, 4>{FesteTeilungen, Schlagfragmente, Synkopen, Wertnormalisierung})
+    for (TPass pass :
+         std::array<TPass, 4>{FesteTeilungen, Schlagfragmente, Synkopen, Wertnormalisierung})
         Versuche(pass, start, v, ende);
 }

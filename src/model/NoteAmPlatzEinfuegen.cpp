@@ -37,7 +37,8 @@ int VorschlagAnhaengen(T_PS* s, int v, const TNoteR& r, int modus) {
     const TAnfuegeErgebnis ergebnis = modus == Eingabemodus::Vorschlag
                                           ? note->AppendVerzierung(r)
                                           : note->AppendVerzierAkkordton(r);
-    const bool markiert = s->LokaleSymbole && FindeArt(s->LokaleSymbole->GetListe(v), Vorschlagssymbol);
+    const bool markiert =
+        s->LokaleSymbole && FindeArt(s->LokaleSymbole->GetListe(v), Vorschlagssymbol);
     if (ergebnis == TAnfuegeErgebnis::Angefuegt && !markiert)
         SymbolAnhaengen(s, Vorschlagssymbol, v, 0);
     return Eingabeergebnis::OhneNeuePosition;
@@ -110,13 +111,15 @@ void TuplettgruppenFreimachen(T_PS* s, int v, int32_t wert) {
 // Ticks from s to the end of the chain, counted only up to `grenze`.
 int64_t ZeitBisEnde(const T_PS* s, int64_t grenze) {
     int64_t zeit = 0;
-    for (const T_PS* p = s; p && zeit <= grenze; p = GetNachfolger(p)) zeit += p->Dauer;
+    for (const T_PS* p = s; p && zeit <= grenze; p = GetNachfolger(p))
+        zeit += p->Dauer;
     return zeit;
 }
 
 // The note for the record; a voice counting in its own time signature gets
 // the ratio that turns its ticks back into its nominal value.
-std::unique_ptr<TNote> NeueNote(const TNoteR& r, int32_t ticks, const TStimmtakt& takt, int32_t wert) {
+std::unique_ptr<TNote> NeueNote(const TNoteR& r, int32_t ticks, const TStimmtakt& takt,
+                                int32_t wert) {
     auto note = std::make_unique<TNote>(r);
     note->Notenwert = ticks;
     if (!takt.OhneUmrechnung()) {
@@ -158,7 +161,8 @@ int GeprueftEinfuegen(T_PS* s, int v, TNoteR r, int modus) {
     r.SetNotenwert(wert);
     SchrittzaehlerZuruecksetzen();
     T_PS* taktanfang = GetTaktanfang(s);
-    if (r.GetTonhoehe() != -1 && s->IstTaktanfang()) s->TaktInfo->Status[static_cast<size_t>(v)] = 1;
+    if (r.GetTonhoehe() != -1 && s->IstTaktanfang())
+        s->TaktInfo->Status[static_cast<size_t>(v)] = 1;
 
     if (IstVorschlagsmodus(modus)) return VorschlagAnhaengen(s, v, r, modus);
     if (modus == Eingabemodus::Akkordton) {
@@ -171,7 +175,8 @@ int GeprueftEinfuegen(T_PS* s, int v, TNoteR r, int modus) {
 
     NoteTeilen(s, v);
     const TStimmtakt takt(taktanfang, v);
-    const int32_t ticks = static_cast<int32_t>(std::min<int64_t>(takt.InTicks(wert), ZeitBisEnde(s, takt.InTicks(wert))));
+    const int32_t ticks = static_cast<int32_t>(
+        std::min<int64_t>(takt.InTicks(wert), ZeitBisEnde(s, takt.InTicks(wert))));
     if (ticks <= 0) return Eingabeergebnis::OhneNeuePosition;
     if (!takt.HatEigeneTaktart()) TuplettgruppenFreimachen(s, v, wert);
     T_PS* danach = PlatzFreimachen(s, v, ticks);
@@ -179,7 +184,8 @@ int GeprueftEinfuegen(T_PS* s, int v, TNoteR r, int modus) {
     if (modus == Eingabemodus::Normal || modus == Eingabemodus::Interaktiv ||
         modus == Eingabemodus::Verschieben) {
         SchreibeNoteAb(s, v, NeueNote(r, ticks, takt, wert), ticks);
-        if (r.GetBindung()) regruppierenAb = GetTaktanfang(MitVorigerNoteVerbinden(s, v, r.GetBindung() >= 2));
+        if (r.GetBindung())
+            regruppierenAb = GetTaktanfang(MitVorigerNoteVerbinden(s, v, r.GetBindung() >= 2));
     }
     T_PS* ende = danach && danach->Vorgaenger() ? GetTaktende(danach->Vorgaenger()) : nullptr;
     Gruppenfragmentieren(regruppierenAb, v, ende);

@@ -120,15 +120,16 @@ int TEingabe::Vorbereiten(int zeilenstimme) {
     taktanfang_ = GetTaktanfang(platz_);
     if (!taktanfang_) return Eingabeergebnis::WertUngueltig;
     const TTaktInfo& takt = *taktanfang_->TaktInfo;
-    if (r_.GetTonhoehe() == -1 && r_.GetNotenwert() == Ganztaktpausenwert && platz_ == taktanfang_ &&
+    if (r_.GetTonhoehe() == -1 && r_.GetNotenwert() == Ganztaktpausenwert &&
+        platz_ == taktanfang_ &&
         takt.GetTaktart().AnzahlAchtelplaetze() * Ticks::Achtel < Ganztaktpausenwert)
         r_.SetNotenwert(Taktlaenge(taktanfang_));
     return Eingabeergebnis::Fertig;
 }
 
 void TEingabe::AufTonhoehePruefen() {
-    const bool nurTonhoehe = u_.Schalter.NurTonhoehe ||
-                             (modus_ == Eingabemodus::Interaktiv && u_.Schalter.NurTonhoeheBeiTasten);
+    const bool nurTonhoehe = u_.Schalter.NurTonhoehe || (modus_ == Eingabemodus::Interaktiv &&
+                                                         u_.Schalter.NurTonhoeheBeiTasten);
     if (nurTonhoehe && GetPositionsanfang(k_.GetAktPlatz(), v_)) modus_ = Eingabemodus::NurTonhoehe;
 }
 
@@ -184,7 +185,8 @@ bool TEingabe::StimmeWaehlen(int zeilenstimme) {
 // the score (and the cursor) as it was.
 int TEingabe::Pruefen() {
     // A chord tone without a sounding note at the slice is entered as a note.
-    const int alsModus = IstAkkordtonmodus(modus_) && !KlingendeNote(platz_, v_) ? Eingabemodus::Normal : modus_;
+    const int alsModus =
+        IstAkkordtonmodus(modus_) && !KlingendeNote(platz_, v_) ? Eingabemodus::Normal : modus_;
     int32_t wert = 0;
     const int ergebnis = EinfuegenVorpruefen(platz_, v_, r_, alsModus, wert);
     if (ergebnis == Eingabeergebnis::TuplettAbgelehnt) Meldung(Tuplettmeldung(platz_, v_, r_));

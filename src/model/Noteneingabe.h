@@ -11,21 +11,21 @@
 
 // Insertion modes of the entry.
 namespace Eingabemodus {
-constexpr int Normal = 0;            // replaces what the voice has over the value
-constexpr int Verschieben = 1;       // moves the following music on first
-constexpr int Interaktiv = 2;        // letter keys, MIDI step entry
-constexpr int Vorschlag = 3;         // grace note
-constexpr int Akkordton = 4;         // chord tone, last of the chord
-constexpr int AkkordtonWeiter = 5;   // chord tone, more to follow
-constexpr int NurTonhoehe = 6;       // only the pitch of the covering note
+constexpr int Normal = 0;             // replaces what the voice has over the value
+constexpr int Verschieben = 1;        // moves the following music on first
+constexpr int Interaktiv = 2;         // letter keys, MIDI step entry
+constexpr int Vorschlag = 3;          // grace note
+constexpr int Akkordton = 4;          // chord tone, last of the chord
+constexpr int AkkordtonWeiter = 5;    // chord tone, more to follow
+constexpr int NurTonhoehe = 6;        // only the pitch of the covering note
 constexpr int VorschlagAkkordton = 7; // chord tone of the last grace note
 } // namespace Eingabemodus
 
 // Answers of the slice insert.
 namespace Eingabeergebnis {
 constexpr int Fertig = 0;
-constexpr int OhneNeuePosition = -1;  // grace note, chord tone, nothing to do, value <= 0
-constexpr int WertUngueltig = -2;     // value above 215040 or below -4
+constexpr int OhneNeuePosition = -1; // grace note, chord tone, nothing to do, value <= 0
+constexpr int WertUngueltig = -2;    // value above 215040 or below -4
 constexpr int KeineNoteFuerVorschlag = -3;
 constexpr int TuplettAbgelehnt = -11;
 constexpr int Platzhalterplatz = -12; // the slice is a spare slice (Platzflag)

@@ -15,7 +15,8 @@ void EntferneEintragsSymbole(T_PS* s, int v) {
     TSymbolKette* liste = s->LokaleSymbole->Liste(v);
     if (!liste) return;
     for (uint8_t art : EintragsSymbole)
-        while (EntferneArt(*liste, art)) {}
+        while (EntferneArt(*liste, art)) {
+        }
     if (s->LokaleSymbole->IstLeer()) s->LokaleSymbole.reset();
 }
 } // namespace

@@ -22,7 +22,8 @@ std::vector<TVerschobeneNote> NotenEntnehmen(T_PS* s, int v) {
     for (T_PS* p = s; p; p = p->Nachfolger()) {
         if (p->GetNote(v)) {
             auto platz = p->Data->NimmPlatz(v);
-            noten.push_back({versatz, std::unique_ptr<TNote>(static_cast<TNote*>(platz.release()))});
+            noten.push_back(
+                {versatz, std::unique_ptr<TNote>(static_cast<TNote*>(platz.release()))});
         }
         EntferneEintrag(p, v);
         versatz += p->Dauer;
@@ -49,7 +50,8 @@ void StimmeVerschieben(TKomposition& k, T_PS* s, int v, int32_t ticks) {
     const int64_t bedarf = letzte.versatz + ticks + letzte.note->Notenwert;
     const Taktart taktart = GetTaktanfang(s)->TaktInfo->GetTaktart();
     T_PS* letzter = nullptr;
-    while (ZeitBisEnde(s, letzter) <= bedarf) k.NeuerTakt(letzter, taktart);
+    while (ZeitBisEnde(s, letzter) <= bedarf)
+        k.NeuerTakt(letzter, taktart);
     for (TVerschobeneNote& n : noten) {
         T_PS* ziel = Vorruecken(s, static_cast<int32_t>(n.versatz + ticks));
         const int32_t wert = n.note->Notenwert;

@@ -4,7 +4,8 @@
 
 int32_t Taktlaenge(const T_PS* taktanfang) {
     int64_t laenge = 0;
-    for (const T_PS* p = taktanfang; p && (p == taktanfang || !p->IstTaktanfang()); p = p->Nachfolger())
+    for (const T_PS* p = taktanfang; p && (p == taktanfang || !p->IstTaktanfang());
+         p = p->Nachfolger())
         if (!p->Platzflag) laenge += p->Dauer;
     return static_cast<int32_t>(laenge);
 }

@@ -38,13 +38,14 @@ TEST_F(EinfuegenBefehl, NotesEnteredOneAfterAnotherGrowTheScore) {
     int nr = 0;
     for (const char* versatz : {"0", "6720"}) {
         const std::string ziel = Pfad("n" + std::to_string(++nr) + ".vlm");
-        const TCliErgebnis e = Rufe({"insert", datei, "-o", ziel, "--voice", "2", "--bar", "1", "--offset",
-                                     versatz, "--pitch", "64", "--value", "6720"});
+        const TCliErgebnis e = Rufe({"insert", datei, "-o", ziel, "--voice", "2", "--bar", "1",
+                                     "--offset", versatz, "--pitch", "64", "--value", "6720"});
         ASSERT_EQ(e.status, 0) << e.fehler;
         datei = ziel;
     }
     const nlohmann::json auszug = Auszug(datei);
-    ASSERT_EQ(auszug["bars"].size(), 2u); // the second half note reached the end: a bar was appended
+    ASSERT_EQ(auszug["bars"].size(),
+              2u); // the second half note reached the end: a bar was appended
     int halbe = 0;
     for (const auto& slice : auszug["bars"][0]["slices"])
         for (const auto& eintrag : slice.value("voices", nlohmann::json::array()))
@@ -82,8 +83,9 @@ TEST_F(EinfuegenBefehl, RefusalsWriteNothingAndSayWhy) {
 }
 
 TEST_F(EinfuegenBefehl, RefusedTupletReportsTheProgramsMessage) {
-    const TCliErgebnis e = Rufe({"insert", Pfad("leer.vlm"), "-o", Pfad("aus.vlm"), "--voice", "1", "--bar", "1",
-                                 "--offset", "840", "--pitch", "60", "--value", "1120"});
+    const TCliErgebnis e =
+        Rufe({"insert", Pfad("leer.vlm"), "-o", Pfad("aus.vlm"), "--voice", "1", "--bar", "1",
+              "--offset", "840", "--pitch", "60", "--value", "1120"});
     EXPECT_EQ(e.status, 1);
     EXPECT_NE(e.fehler.find("Triole"), std::string::npos) << e.fehler;
 }

@@ -14,8 +14,8 @@
 
 namespace eingabetest {
 
-inline std::unique_ptr<TKomposition> NeuePartitur(Taktart taktart = MacheTaktart(4, 4), int takte = 1,
-                                                  int stimmen = 1) {
+inline std::unique_ptr<TKomposition> NeuePartitur(Taktart taktart = MacheTaktart(4, 4),
+                                                  int takte = 1, int stimmen = 1) {
     TNeueKompositionsVorgabe vorgabe = StandardVorgabe(stimmen);
     vorgabe.Taktart_ = taktart;
     vorgabe.Takte = takte;
@@ -24,7 +24,8 @@ inline std::unique_ptr<TKomposition> NeuePartitur(Taktart taktart = MacheTaktart
 
 inline Taktart Gruppiert(int zaehler, int nenner, std::vector<int> gruppen) {
     Taktart t = MacheTaktart(zaehler, nenner);
-    for (size_t i = 0; i < gruppen.size(); ++i) t.Gruppe[i + 1] = static_cast<int16_t>(gruppen[i]);
+    for (size_t i = 0; i < gruppen.size(); ++i)
+        t.Gruppe[i + 1] = static_cast<int16_t>(gruppen[i]);
     return t;
 }
 
@@ -89,7 +90,8 @@ inline std::string Abbild(TKomposition& k) {
         if (s->TaktInfo) {
             const Taktart& t = s->TaktInfo->GetTaktart();
             text << "|" << t.Zaehler << "/" << t.Nenner;
-            for (int v = 1; v <= Stimmzahl; ++v) text << "," << int(s->TaktInfo->Status[size_t(v)]);
+            for (int v = 1; v <= Stimmzahl; ++v)
+                text << "," << int(s->TaktInfo->Status[size_t(v)]);
         }
         for (int v = 1; v <= Stimmzahl; ++v) {
             const TNotenPlatz* e = s->GetPlatz(v);

@@ -12,11 +12,14 @@ namespace {
 // metres, bars shorter than an eighth, free-length bars and voices with
 // counter time signatures.
 std::unique_ptr<TKomposition> ZufallsPartitur(std::mt19937& zufall) {
-    const std::vector<Taktart> taktarten{
-        MacheTaktart(4, 4), MacheTaktart(3, 4),      Gruppiert(4, 4, {2, 2}), MacheTaktart(2, 2),
-        Gruppiert(6, 8, {3, 3}), Gruppiert(5, 8, {3, 2}), MacheTaktart(7, 8), MacheTaktart(1, 16),
-        MacheTaktart(3, 32), Gruppiert(12, 8, {3, 3, 3, 3}), MacheTaktart(9, 16)};
-    const std::vector<Taktart> gegentakte{MacheTaktart(3, 4), MacheTaktart(6, 8), MacheTaktart(5, 4)};
+    const std::vector<Taktart> taktarten{MacheTaktart(4, 4),      MacheTaktart(3, 4),
+                                         Gruppiert(4, 4, {2, 2}), MacheTaktart(2, 2),
+                                         Gruppiert(6, 8, {3, 3}), Gruppiert(5, 8, {3, 2}),
+                                         MacheTaktart(7, 8),      MacheTaktart(1, 16),
+                                         MacheTaktart(3, 32),     Gruppiert(12, 8, {3, 3, 3, 3}),
+                                         MacheTaktart(9, 16)};
+    const std::vector<Taktart> gegentakte{MacheTaktart(3, 4), MacheTaktart(6, 8),
+                                          MacheTaktart(5, 4)};
     auto wahl = [&](size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(zufall); };
     auto k = NeuePartitur(taktarten[wahl(taktarten.size())], 1, 2);
     const int takte = 1 + static_cast<int>(wahl(5));
@@ -24,13 +27,16 @@ std::unique_ptr<TKomposition> ZufallsPartitur(std::mt19937& zufall) {
         Taktart t = taktarten[wahl(taktarten.size())];
         if (wahl(8) == 0) t.OptionF = 1;
         T_PS* neu = k->NeueTakteAnhaengen(1, t);
-        if (wahl(6) == 0) neu->TaktInfo->Settaktart(gegentakte[wahl(gegentakte.size())], 1 + int(wahl(2)));
+        if (wahl(6) == 0)
+            neu->TaktInfo->Settaktart(gegentakte[wahl(gegentakte.size())], 1 + int(wahl(2)));
     }
     return k;
 }
 
 TNoteR ZufallsRecord(std::mt19937& zufall) {
-    auto zahl = [&](int von, int bis) { return std::uniform_int_distribution<int>(von, bis)(zufall); };
+    auto zahl = [&](int von, int bis) {
+        return std::uniform_int_distribution<int>(von, bis)(zufall);
+    };
     TNoteR r;
     r.SetTonhoehe(zahl(0, 9) < 3 ? -1 : zahl(36, 90));
     int32_t wert = Notenwerte::Zulaessig[static_cast<size_t>(zahl(0, 34))];
@@ -38,7 +44,8 @@ TNoteR ZufallsRecord(std::mt19937& zufall) {
     if (zahl(0, 29) == 0) wert = 8960;
     r.SetNotenwert(wert);
     if (zahl(0, 9) == 0) r.SetBindung(static_cast<uint8_t>(zahl(1, 2)));
-    if (zahl(0, 9) == 0) r.SetTeilung(static_cast<uint8_t>(std::array{1, 2, 5}[size_t(zahl(0, 2))]));
+    if (zahl(0, 9) == 0)
+        r.SetTeilung(static_cast<uint8_t>(std::array{1, 2, 5}[size_t(zahl(0, 2))]));
     if (zahl(0, 19) == 0) r.SetOhneGruppenfragmentierung(1);
     return r;
 }
@@ -52,7 +59,8 @@ T_PS* ZufallsPlatz(TKomposition& k, std::mt19937& zufall) {
     const int anzahl = k.AnzPlaetze();
     int n = std::uniform_int_distribution<int>(0, anzahl - 1)(zufall);
     T_PS* s = k.GetErsterPlatz();
-    while (n-- > 0 && s->Nachfolger()) s = s->Nachfolger();
+    while (n-- > 0 && s->Nachfolger())
+        s = s->Nachfolger();
     // Now and then a place inside a slice, which entry must split.
     if (std::uniform_int_distribution<int>(0, 4)(zufall) == 0 && s->Dauer > 420)
         if (T_PS* innen = Vorruecken(s, 420)) s = innen;
@@ -77,9 +85,11 @@ TEST(EingabeZufall, EveryEntryLeavesAConsistentScore) {
         const int ergebnis = NoteEinfuegen(*k, r, modus, true, 1);
         if (ergebnis == 0) ++ausgefuehrt;
         const auto befund = PruefeKonsistenz(*k);
-        ASSERT_FALSE(befund) << "step " << schritt << " mode " << modus << " pitch " << r.GetTonhoehe()
-                             << " value " << r.GetNotenwert() << ": " << *befund << "\nbefore:\n"
-                             << vorher << "after:\n" << Abbild(*k);
+        ASSERT_FALSE(befund) << "step " << schritt << " mode " << modus << " pitch "
+                             << r.GetTonhoehe() << " value " << r.GetNotenwert() << ": " << *befund
+                             << "\nbefore:\n"
+                             << vorher << "after:\n"
+                             << Abbild(*k);
         if (ergebnis < -1) {
             EXPECT_EQ(Abbild(*k), vorher) << "refused step " << schritt << " changed the score";
         }

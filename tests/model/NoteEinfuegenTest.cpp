@@ -27,7 +27,8 @@ void ErwarteKonsistent(const TKomposition& k) {
 
 int32_t ZeitVonKopf(const TKomposition& k, const T_PS* ziel) {
     int32_t zeit = 0;
-    for (const T_PS* s = k.GetErsterPlatz(); s && s != ziel; s = s->Nachfolger()) zeit += s->Dauer;
+    for (const T_PS* s = k.GetErsterPlatz(); s && s != ziel; s = s->Nachfolger())
+        zeit += s->Dauer;
     return zeit;
 }
 } // namespace
@@ -35,7 +36,8 @@ int32_t ZeitVonKopf(const TKomposition& k, const T_PS* ziel) {
 TEST(NoteEinfuegen, EntryAtTheEndOfTheScoreAppendsBarsAndKeepsEveryNote) {
     auto k = NeuePartitur();
     k->SetAktPlatz(k->GetErsterPlatz());
-    for (int ton : {60, 62, 64}) ASSERT_EQ(NoteEinfuegen(*k, Record(ton, 6720), 0, true, 1), 0);
+    for (int ton : {60, 62, 64})
+        ASSERT_EQ(NoteEinfuegen(*k, Record(ton, 6720), 0, true, 1), 0);
     ErwarteKonsistent(*k);
     EXPECT_EQ(EintraegeImTakt(*k, 1), (std::vector<TEintrag>{{0, 6720, 'N'}, {6720, 6720, 'N'}}));
     EXPECT_EQ(EintraegeImTakt(*k, 2), (std::vector<TEintrag>{{0, 6720, 'N'}}));
@@ -93,7 +95,8 @@ TEST(NoteEinfuegen, SliceLevelRefusalsLeaveTheChainAsItWas) {
     };
     for (const TFall& fall : faelle) {
         const std::string vorher = Abbild(*k);
-        EXPECT_EQ(NoteAmPlatzEinfuegen(fall.platz, 1, Record(60, fall.wert), fall.modus), fall.erwartet)
+        EXPECT_EQ(NoteAmPlatzEinfuegen(fall.platz, 1, Record(60, fall.wert), fall.modus),
+                  fall.erwartet)
             << "value " << fall.wert;
         EXPECT_EQ(Abbild(*k), vorher) << "value " << fall.wert;
     }
@@ -137,7 +140,8 @@ TEST(NoteEinfuegen, QuietEntryShowsNoMessage) {
     TEingabeUmgebung umgebung;
     umgebung.Haken = &aufzeichnung;
     umgebung.Schalter.Leise = true;
-    EXPECT_EQ(Eingeben(*k, 1, 840, Record(60, 1120), 0, &umgebung), Eingabeergebnis::TuplettAbgelehnt);
+    EXPECT_EQ(Eingeben(*k, 1, 840, Record(60, 1120), 0, &umgebung),
+              Eingabeergebnis::TuplettAbgelehnt);
     EXPECT_TRUE(aufzeichnung.Meldungen.empty());
 }
 
@@ -229,7 +233,8 @@ TEST(NoteEinfuegen, RestsFillTheGapBeforeTheNoteUnlessTheBarIsLeftToTheUser) {
     auto k = NeuePartitur(MacheTaktart(4, 4), 2);
     ASSERT_EQ(Eingeben(*k, 1, 10080, Record(60, 3360)), 0);
     EXPECT_EQ(EintraegeImTakt(*k, 1),
-              (std::vector<TEintrag>{{0, 3360, 'R'}, {3360, 3360, 'F'}, {6720, 3360, 'F'}, {10080, 3360, 'N'}}));
+              (std::vector<TEintrag>{
+                  {0, 3360, 'R'}, {3360, 3360, 'F'}, {6720, 3360, 'F'}, {10080, 3360, 'N'}}));
 
     Takt(*k, 2)->TaktInfo->Status[1] = -100;
     ASSERT_EQ(Eingeben(*k, 2, 6720, Record(60, 3360)), 0);
@@ -256,8 +261,9 @@ TEST(NoteEinfuegen, SpacingHookGetsTheBarsToReSpaceAlsoInBarsShorterThanAnEighth
         Taktart taktart;
         int erwartet; // 12 ÷ max(1, eighth slots) + 1, and one bar more for the spacing
     };
-    for (const TFall& fall : {TFall{MacheTaktart(4, 4), 12 / 8 + 1 + 1}, TFall{MacheTaktart(1, 16), 12 + 1 + 1},
-                              TFall{MacheTaktart(3, 32), 12 + 1 + 1}}) {
+    for (const TFall& fall :
+         {TFall{MacheTaktart(4, 4), 12 / 8 + 1 + 1}, TFall{MacheTaktart(1, 16), 12 + 1 + 1},
+          TFall{MacheTaktart(3, 32), 12 + 1 + 1}}) {
         auto k = NeuePartitur(fall.taktart, 2);
         TAufzeichnung aufzeichnung;
         TEingabeUmgebung umgebung;
@@ -328,7 +334,8 @@ TEST(NoteEinfuegen, EntryOnASpareSliceMovesToTheNextSlice) {
 TEST(NoteEinfuegen, ShiftingEntryMovesTheFollowingNotesOn) {
     auto k = NeuePartitur();
     k->SetAktPlatz(k->GetErsterPlatz());
-    for (int ton : {60, 62, 64, 65}) ASSERT_EQ(NoteEinfuegen(*k, Record(ton, 3360), 0, true, 1), 0);
+    for (int ton : {60, 62, 64, 65})
+        ASSERT_EQ(NoteEinfuegen(*k, Record(ton, 3360), 0, true, 1), 0);
     ASSERT_EQ(Eingeben(*k, 1, 3360, Record(67, 3360), Eingabemodus::Verschieben), 0);
     ErwarteKonsistent(*k);
     std::vector<int> toene;

@@ -91,8 +91,9 @@ TEST(Noteneingabe, TupletPlacementTest) {
         for (auto [versatz, wert] : fall.davor)
             ASSERT_EQ(NoteAmPlatzEinfuegen(Vorruecken(anfang, versatz), 1, Record(60, wert), 0), 0);
         int32_t wert = fall.wert;
-        EXPECT_EQ(TuplettPlatzPruefen(Vorruecken(anfang, fall.versatz), 1, wert, true, false, false),
-                  fall.angenommen)
+        EXPECT_EQ(
+            TuplettPlatzPruefen(Vorruecken(anfang, fall.versatz), 1, wert, true, false, false),
+            fall.angenommen)
             << fall.versatz << " " << fall.wert;
         EXPECT_EQ(wert, fall.danach);
     }
