@@ -345,3 +345,20 @@ TEST(NoteEinfuegen, ShiftingEntryMovesTheFollowingNotesOn) {
     EXPECT_EQ(EintraegeImTakt(*k, 2).front(), (TEintrag{0, 3360, 'N'}));
     EXPECT_EQ(ZeitVonKopf(*k, k->GetCursorPlatz()), 6720);
 }
+
+TEST(NoteEinfuegen, GrowingAFreeLengthBarKeepsOtherVoicesTiedOverTheBarLine) {
+    Taktart frei = MacheTaktart(4, 4);
+    frei.OptionF = 1;
+    auto k = NeuePartitur(frei, 2, 2);
+    T_PS* beat4 = Vorruecken(Takt(*k, 1), 10080);
+    ASSERT_EQ(NoteAmPlatzEinfuegen(beat4, 2, Record(48, 6720), 0), 0);
+    ASSERT_FALSE(Takt(*k, 2)->GetPlatz(2)->IstNote()); // tied into bar 2
+    ASSERT_EQ(Eingeben(*k, 1, 3360, Record(60, 13440)), 0);
+    ErwarteKonsistent(*k);
+    const TNote* vorne = beat4->GetNote(2);
+    const TNote* hinten = Takt(*k, 2)->GetNote(2);
+    ASSERT_TRUE(vorne && hinten);
+    EXPECT_EQ(vorne->Notenwert + hinten->Notenwert, 6720);
+    EXPECT_EQ(hinten->Tonhoehe, 48);
+    EXPECT_NE(vorne->Haltebogen1 + vorne->Haltebogen2, 0);
+}
