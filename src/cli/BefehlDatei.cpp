@@ -11,7 +11,7 @@
 
 namespace velmor::cli {
 
-std::unique_ptr<TKomposition> Lade(const std::string& pfad) {
+std::unique_ptr<TKomposition> LadePartitur(const std::string& pfad) {
     TLadeergebnis ergebnis = LadeKomposition(std::filesystem::path(pfad));
     if (ergebnis.DateiFehlt) throw std::runtime_error("no such file: " + pfad);
     if (!ergebnis) throw std::runtime_error(pfad + ": " + ergebnis.Fehler);
@@ -35,13 +35,13 @@ int BefehlKonvertieren(const std::vector<std::string>& argumente, std::ostream&)
     const std::string eingabe = EinzigeEingabe(args);
     const auto ausgabe = args.Wert("-o");
     if (!ausgabe) throw Bedienfehler("convert needs -o OUT.vlm");
-    SchreibePartitur(*ausgabe, *Lade(eingabe));
+    SchreibePartitur(*ausgabe, *LadePartitur(eingabe));
     return 0;
 }
 
 int BefehlAuszug(const std::vector<std::string>& argumente, std::ostream& aus) {
     const TArgumente args(argumente, {}, {});
-    aus << KompositionAlsJson(*Lade(EinzigeEingabe(args))).dump(2) << "\n";
+    aus << KompositionAlsJson(*LadePartitur(EinzigeEingabe(args))).dump(2) << "\n";
     return 0;
 }
 

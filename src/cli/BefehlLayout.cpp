@@ -61,7 +61,7 @@ void SchreibeTabelle(std::ostream& aus, const TSystemtabelle& t) {
 
 int BefehlLayout(const std::vector<std::string>& argumente, std::ostream& aus) {
     const TArgumente args(argumente, {}, {"--json"});
-    const auto komposition = Lade(EinzigeEingabe(args));
+    const auto komposition = LadePartitur(EinzigeEingabe(args));
     TSystemtabelle tabelle;
     BerechneLayout(*komposition, tabelle);
     if (args.Hat("--json"))

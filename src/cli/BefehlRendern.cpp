@@ -85,7 +85,7 @@ int BefehlRendern(const std::vector<std::string>& argumente, std::ostream& aus) 
     const TZielformat format = FormatVon(*ausgabe);
     const int zoom = args.Zahl("--zoom", 100, 10, 800);
 
-    auto komposition = Lade(eingabe);
+    auto komposition = LadePartitur(eingabe);
     TSystemtabelle systeme;
     BerechneLayout(*komposition, systeme);
     const int seitenzahl = std::max(1, systeme.GetAnzSeiten());

@@ -10,11 +10,10 @@ class TKomposition;
 
 namespace velmor::cli {
 class TArgumente;
-
-// Reads a score or template file; a missing or damaged file raises an
-// exception with a one-line message.
-std::unique_ptr<TKomposition> Lade(const std::string& pfad);
-// The one positional argument (wrong usage when there is not exactly one).
+// Reads a score or template file; a missing or damaged file raises an error
+// naming it (bad input).
+std::unique_ptr<TKomposition> LadePartitur(const std::string& pfad);
+// The one positional argument (wrong usage otherwise).
 std::string EinzigeEingabe(const TArgumente& args);
 // Writes the composition to a .vlm file (other extensions are wrong usage).
 void SchreibePartitur(const std::string& pfad, const TKomposition& komposition);
@@ -22,6 +21,7 @@ int BefehlNeu(const std::vector<std::string>& argumente, std::ostream& aus);
 int BefehlKonvertieren(const std::vector<std::string>& argumente, std::ostream& aus);
 int BefehlAuszug(const std::vector<std::string>& argumente, std::ostream& aus);
 int BefehlLayout(const std::vector<std::string>& argumente, std::ostream& aus);
+int BefehlEinfuegen(const std::vector<std::string>& argumente, std::ostream& aus);
 #ifdef VELMOR_MIT_QT
 int BefehlGlyphen(const std::vector<std::string>& argumente, std::ostream& aus);
 int BefehlRendern(const std::vector<std::string>& argumente, std::ostream& aus);

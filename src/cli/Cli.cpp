@@ -26,6 +26,12 @@ Commands:
       Runs spacing and page breaking on a score or template file and prints
       its systems (first bar, bar count, x origin, y, page, free space,
       overfull flag), its pages and each slice's x and width.
+  insert FILE -o OUT.vlm --voice V --bar B [--offset TICKS] --pitch P --value TICKS [--mode M]
+      Puts the cursor TICKS (default 0) into bar B in voice V and enters one
+      note there as the score window does: pitch P (0..127, -1 a rest), value
+      in ticks (3360 a quarter), mode M (default 0: replace; 1 shift the music
+      on, 2 interactive, 3 grace note, 4/5 chord tone, 6 pitch only, 7 grace
+      chord tone). A refused entry writes nothing and reports why.
   glyphs -o OUT.png [--staff-space S] [--from G] [--to G] [--bitmaps]
       Draws every glyph of the glyph table (or glyphs G..G) in a labelled grid
       over a five-line staff at staff space S pixels (3..40, default 7), each on
@@ -51,6 +57,7 @@ constexpr Befehl Befehle[] = {
     {"convert", BefehlKonvertieren},
     {"dump", BefehlAuszug},
     {"layout", BefehlLayout},
+    {"insert", BefehlEinfuegen},
 #ifdef VELMOR_MIT_QT
     {"glyphs", BefehlGlyphen},
     {"render", BefehlRendern},
