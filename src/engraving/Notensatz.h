@@ -13,6 +13,8 @@ void BerechneLayout(TKomposition& komposition, TSystemtabelle& tabelle,
                     const TLayoutAnlass& anlass = {});
 
 // After an edit at slice `geaendert`: the space requirement of `taktzahl`
-// bars from the bar before it is recomputed, then the systems again.
+// bars from the bar before it is recomputed, then the systems again (a
+// linear pass). Slices elsewhere keep their room, so after loading or after
+// the chain was replaced (undo) use BerechneLayout.
 void AktualisiereLayout(TKomposition& komposition, TSystemtabelle& tabelle, T_PS* geaendert,
                         int taktzahl = 2, const TLayoutAnlass& anlass = {});
