@@ -88,6 +88,11 @@ std::unique_ptr<THarmonie> LiesHarmonie(TPartiturLeser& l);
 // Slices.
 void SchreibeSlice(TPartiturSchreiber& s, const T_PS& slice);
 void LiesSlice(TPartiturLeser& l, T_PS& slice, const T_PS* vorgaenger);
+// A run of slices: "S", then "P" + slice record for each, then ")". The
+// reader starts after the "S": a "P" must follow, else EBriskoFormatException
+// "kein P nach S"; the first byte that is not "P" ends the run.
+void SchreibeSliceKette(TPartiturSchreiber& s, const T_PS* kopf);
+std::unique_ptr<T_PS> LiesSliceKette(TPartiturLeser& l);
 
 // The composition record, score form or template form.
 void SchreibeKomposition(TPartiturSchreiber& s, const TKomposition& k, bool vorlage);

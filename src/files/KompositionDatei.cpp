@@ -9,7 +9,6 @@ namespace {
 constexpr uint8_t KennungStimmen = 'B';
 constexpr uint8_t KennungStimme = 'I';
 constexpr uint8_t KennungSlices = 'S';
-constexpr uint8_t KennungSlice = 'P';
 constexpr uint8_t Abschluss = ')';
 constexpr uint8_t KennungFusszeile = 223;
 constexpr uint8_t KennungMindestabstand = 246;
@@ -117,27 +116,13 @@ void SchreibeEinzelstimmenSysteme(TPartiturSchreiber& s, const TKomposition& k) 
 
 void SchreibeSlices(TPartiturSchreiber& s, const TKomposition& k) {
     if (!k.GetErsterPlatz()) return; // no section: the reader makes the first bar
-    s.Aus.Kennung(KennungSlices);
-    for (const T_PS* slice = k.GetErsterPlatz(); slice; slice = slice->Nachfolger()) {
-        s.Aus.Kennung(KennungSlice);
-        SchreibeSlice(s, *slice);
-    }
-    s.Aus.Kennung(Abschluss);
+    SchreibeSliceKette(s, k.GetErsterPlatz());
 }
 
 void LiesSlices(TPartiturLeser& l, TKomposition& k) {
-    if (l.Ein.Byte() != KennungSlice) throw EBriskoFormatException("kein P nach S");
-    auto kopf = std::make_unique<T_PS>();
-    T_PS* ende = kopf.get();
-    for (bool weiter = true; weiter;) {
-        LiesSlice(l, *ende, ende->Vorgaenger());
-        if (ende->TaktInfo && ende->TaktInfo->HatSondertaktstatus()) k.Sondertakte = true;
-        weiter = !l.Ein.Ende() && l.Ein.Byte() == KennungSlice;
-        if (weiter) {
-            ende->HaengeAn(std::make_unique<T_PS>());
-            ende = ende->Nachfolger();
-        }
-    }
+    std::unique_ptr<T_PS> kopf = LiesSliceKette(l);
+    for (const T_PS* s = kopf.get(); s; s = s->Nachfolger())
+        if (s->TaktInfo && s->TaktInfo->HatSondertaktstatus()) k.Sondertakte = true;
     k.SetzeKette(std::move(kopf));
 }
 

@@ -17,13 +17,12 @@ void ErsterTaktFallsLeer(TKomposition& k) {
     // The first bar gets its own copy: the template system stays the composition's.
     if (k.Vorlagensystem) erster->TaktInfo->System = k.Vorlagensystem->Kopie();
 }
+} // namespace
 
-// Each bar links back to the previous bar start and to the bar that owns the
-// part record in force.
-void VerknuepfeTakte(TKomposition& k) {
+void VerknuepfeTakte(T_PS* kopf) {
     TTaktInfo* voriger = nullptr;
     TTaktInfo* teilanfang = nullptr;
-    for (T_PS* s = k.GetErsterPlatz(); s; s = s->Nachfolger()) {
+    for (T_PS* s = kopf; s; s = s->Nachfolger()) {
         if (!s->TaktInfo) continue;
         if (s->TaktInfo->Teil) teilanfang = s->TaktInfo.get();
         s->TaktInfo->VorigerTakt = voriger;
@@ -32,6 +31,7 @@ void VerknuepfeTakte(TKomposition& k) {
     }
 }
 
+namespace {
 // One block per instrument group of the voices (in voice order), each voice
 // on a staff of its own, the block named after the group.
 std::unique_ptr<TNotenSystem> SystemAusStimmen(const TKomposition& k) {
@@ -51,11 +51,11 @@ std::unique_ptr<TNotenSystem> SystemAusStimmen(const TKomposition& k) {
     }
     return system;
 }
+} // namespace
 
-// Fragments continue the last note of their voice before them.
-void VerknuepfeFragmente(TKomposition& k) {
+void VerknuepfeFragmente(T_PS* kopf) {
     std::array<TNote*, Stimmzahl + 1> letzteNote{};
-    for (T_PS* s = k.GetErsterPlatz(); s; s = s->Nachfolger()) {
+    for (T_PS* s = kopf; s; s = s->Nachfolger()) {
         for (int v = 1; v <= Stimmzahl; ++v) {
             TNotenPlatz* platz = s->GetPlatz(v);
             if (!platz) continue;
@@ -65,6 +65,7 @@ void VerknuepfeFragmente(TKomposition& k) {
     }
 }
 
+namespace {
 void SetzeCursor(TKomposition& k) {
     T_PS* s = k.GetErsterPlatz();
     for (int32_t nr = 1; nr < k.AktPlatzNr && s && s->Nachfolger(); ++nr) s = s->Nachfolger();
@@ -77,9 +78,9 @@ void VervollstaendigeGeleseneKomposition(TKomposition& k) {
     if (!k.GetErsterPlatz()->TaktInfo) throw EBriskoFormatException("kein Takt am Anfang");
     TTaktInfo& ersterTakt = *k.GetErsterPlatz()->TaktInfo;
     if (!ersterTakt.System) ersterTakt.System = SystemAusStimmen(k);
-    VerknuepfeTakte(k);
+    VerknuepfeTakte(k.GetErsterPlatz());
     k.TeilindexAktualisieren();
-    VerknuepfeFragmente(k);
+    VerknuepfeFragmente(k.GetErsterPlatz());
     SetzeCursor(k);
     k.GetAktStimme();
 }

@@ -28,6 +28,7 @@ TKomposition::~TKomposition() {
     Hauptlayout.reset();
     Layouts[0].reset();
     ZumWerk.clear();
+    Rueckgaengig.reset(); // the snapshots let go of their slices first
     Vorlagensystem.reset();
     AktPlatz = AktTaktbeginn = Markierung = nullptr;
     for (T_PS* s = ErsterPlatz.get(); s; s = s->Nachfolger()) s->Sperre = 0;

@@ -12,6 +12,7 @@
 #include "model/EinzelstimmenLayout.h"
 #include "model/MidiTabellen.h"
 #include "model/Notenlayout.h"
+#include "model/Rueckgaengigspeicher.h"
 #include "model/Slice.h"
 #include "model/StimmInfo.h"
 #include "model/Taktart.h"
@@ -137,8 +138,9 @@ class TKomposition {
     void EntferneTeil(T_PS* taktanfang);
     // Frees one slice; refused with "DS" while a cursor or mark points at it.
     void LoescheSlice(T_PS* s);
-    std::unique_ptr<T_PS> KopiereSlice(const T_PS& quelle, bool mitTakt) const;
-    // Replaces the whole chain (for readers and for undo).
+    static std::unique_ptr<T_PS> KopiereSlice(const T_PS& quelle, bool mitTakt);
+    // Replaces the whole chain (for readers). The undo snapshots point into
+    // the old chain, so the undo stack is emptied with it.
     void SetzeKette(std::unique_ptr<T_PS> kopf);
 
     int AnzTeile() const;
@@ -174,6 +176,15 @@ class TKomposition {
     int32_t AktPlatzNr = 1;
     T_PS* Markierung = nullptr;
     int16_t MarkierungZeile = -1;
+
+    // --- undo ---
+    // The range-undo stack; created by the score-file layer on first use,
+    // emptied with the chain and freed before it.
+    std::unique_ptr<TRueckgaengigSpeicher> Rueckgaengig;
+    // Pending undo kind and action name, set by the edit frame before an
+    // edit: kinds below 3 take a range snapshot, 3 and above a mode record.
+    int32_t Rueckgaengigart = 0;
+    std::string Aktionsname;
 
     // --- file reader access ---
     // Puts a descriptor into slot n (1..4, others ignored), keeping empty

@@ -144,7 +144,7 @@ void TKomposition::GibSliceFrei(T_PS* s) {
     vorher->HaengeAn(std::move(rest));
 }
 
-std::unique_ptr<T_PS> TKomposition::KopiereSlice(const T_PS& quelle, bool mitTakt) const {
+std::unique_ptr<T_PS> TKomposition::KopiereSlice(const T_PS& quelle, bool mitTakt) {
     auto kopie = std::make_unique<T_PS>();
     kopie->Dauer = quelle.Dauer;
     kopie->WertR = quelle.WertR;
@@ -161,6 +161,7 @@ std::unique_ptr<T_PS> TKomposition::KopiereSlice(const T_PS& quelle, bool mitTak
 }
 
 void TKomposition::SetzeKette(std::unique_ptr<T_PS> kopf) {
+    Rueckgaengig.reset();
     SetAktPlatz(nullptr);
     AktTaktbeginn = nullptr;
     Markierung = nullptr;
