@@ -88,6 +88,10 @@ T_PS* Zurueckgehen(T_PS* s, int32_t t);
 // TNotenPlatz::SetNotenVerweis); the fragment values of the covering entry
 // and of the new fragment add up to the entry's old value.
 T_PS* Teile(T_PS* s, int32_t t);
+// The fragment that continues `eintrag` (a note or a fragment) for `wert`
+// ticks: linked to the note, with one chord position per chord tone, and
+// the entry's ratio and division.
+std::unique_ptr<TNotenPlatz> Fortsetzung(const TNotenPlatz& eintrag, int32_t wert);
 
 // --- grid and beat tests ------------------------------------------------------------
 

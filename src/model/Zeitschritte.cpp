@@ -39,6 +39,7 @@ struct TGeteilterEintrag {
     TNotenPlatz* eintrag;
     int32_t bisSchnitt;
 };
+} // namespace
 
 std::unique_ptr<TNotenPlatz> Fortsetzung(const TNotenPlatz& eintrag, int32_t wert) {
     TNote* note =
@@ -63,7 +64,6 @@ std::unique_ptr<TNotenPlatz> Fortsetzung(const TNotenPlatz& eintrag, int32_t wer
     fragment->SetNotenVerweis(note);
     return fragment;
 }
-} // namespace
 
 T_PS* Teile(T_PS* s, int32_t t) {
     if (!s) return nullptr;

@@ -1,0 +1,49 @@
+#include "model/Stimmtakt.h"
+
+#include "model/Note.h"
+
+TStimmtakt::TStimmtakt(const T_PS* taktanfang, int v) {
+    const TTaktInfo& takt = *taktanfang->TaktInfo;
+    dauer_ = takt.GetTaktDauer();
+    bezug_ = &takt;
+    if (v >= 1 && v <= Stimmzahl && takt.Gegentaktart[static_cast<size_t>(v)]) {
+        bezug_ = takt.Gegentaktart[static_cast<size_t>(v)].get();
+        takt.GetTaktumrechnung(v, p_, q_);
+        eigene_ = true;
+    }
+}
+
+bool TStimmtakt::Gruppenbeginn(int64_t versatz) const {
+    if (versatz == dauer_) return true;
+    if (versatz < 0 || versatz > dauer_) return false;
+    const int64_t gestreckt = versatz * p_;
+    if (gestreckt % q_ != 0) return false;
+    return bezug_->Gruppenbeginn(static_cast<int32_t>(gestreckt / q_));
+}
+
+int32_t TStimmtakt::InTicks(int64_t nominal) const {
+    return static_cast<int32_t>(nominal * q_ / p_);
+}
+
+int32_t TStimmtakt::Nominal(int64_t ticks) const {
+    return static_cast<int32_t>(ticks * p_ / q_);
+}
+
+bool TStimmtakt::IstFreitakt() const {
+    return bezug_->GetTaktart().OptionF != 0;
+}
+
+bool TStimmtakt::InDreiAchteln() const {
+    const Taktart& t = bezug_->GetTaktart();
+    if (t.Nenner != 8) return false;
+    if (t.Gruppe[1] <= 0) return t.Zaehler % 3 == 0;
+    for (size_t g = 1; g < t.Gruppe.size() && t.Gruppe[g] > 0; ++g)
+        if (t.Gruppe[g] != 3) return false;
+    return true;
+}
+
+bool HatGanztaktpause(const T_PS* taktanfang, int v) {
+    const TNote* note = taktanfang ? taktanfang->GetNote(v) : nullptr;
+    return note && note->Tonhoehe == -1 && taktanfang->TaktInfo &&
+           note->Fragmentwert >= taktanfang->TaktInfo->GetTaktDauer();
+}
