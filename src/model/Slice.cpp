@@ -2,11 +2,6 @@
 
 #include "model/Schrittzaehler.h"
 
-namespace {
-// Rows the layout can place a slice in; see the system limit of the layout.
-constexpr int MaxLayoutZeilen = 500;
-} // namespace
-
 T_PS::~T_PS() { FreigebenIterativ(std::move(nachfolger_)); }
 
 void FreigebenIterativ(std::unique_ptr<T_PS> kette) {
@@ -42,7 +37,7 @@ bool T_PS::SetPlatz(int stimme, std::unique_ptr<TNotenPlatz> platz) {
 
 void SetLayout(T_PS* s, int32_t x, int32_t y, int zeile) {
     if (!s) return;
-    s->LayoutX = x;
+    s->XPos = x;
     s->LayoutY = y;
     if (zeile >= 0 && zeile < MaxLayoutZeilen) s->LayoutZeile = static_cast<int16_t>(zeile);
 }

@@ -37,8 +37,10 @@ class T_PS {
     void Sperren() { if (Sperre < 255) ++Sperre; }
     void Entsperren() { if (Sperre > 0) --Sperre; }
 
-    int32_t GetPlatzVorher() const { return Platzflag ? 0 : PlatzVorher; }
-    int32_t GetPlatzNachher() const { return Platzflag ? 0 : PlatzNachher; }
+    // The spacing's room in front of and after the slice; a slice that takes
+    // no width (`Platzflag`) has none.
+    int32_t GetVorraum() const { return Platzflag ? 0 : Vorraum; }
+    int32_t GetZeitplatz() const { return Platzflag ? 0 : Zeitplatz; }
 
     // What each voice has at this moment: note, fragment or nothing.
     TNotenPlatz* GetPlatz(int stimme) const { return Data ? Data->GetPlatz(stimme) : nullptr; }
@@ -56,23 +58,27 @@ class T_PS {
     int32_t Spielmarke = 0; // playback time mark
     int16_t Spielwert = 0;  // playback value
     int32_t WertT = 0;
-    int32_t LayoutX = 0;
-    int32_t LayoutY = 0;
+    int32_t XPos = 0;    // x inside the system's note area (layout units)
+    int32_t LayoutY = 0; // top of the slice's system (pixels, page coordinates)
     int16_t LayoutZeile = -1;
     int16_t Sperre = 0;
     int32_t Dauer = Ticks::Achtel;
     int32_t WertR = 0;
-    int32_t PlatzVorher = 0;
-    int32_t PlatzNachher = 0;
-    int32_t Platzwert3 = 0;
+    int32_t Vorraum = 0;       // room in front (accidentals, grace notes, …)
+    int32_t Zeitplatz = 0;     // room after, from the shortest duration here
+    int32_t Spaltenbreite = 0; // width finally assigned to the slice
 
   private:
     std::unique_ptr<T_PS> nachfolger_;
     T_PS* vorgaenger_ = nullptr;
 };
 
+// Rows the layout can place a slice in: one per system, systems 1..499 (the
+// system table has one entry more, behind the last system).
+inline constexpr int MaxLayoutZeilen = 500;
+
 // Queries that answer for an absent slice as the layout and drawing expect.
-inline int32_t GetLayoutX(const T_PS* s) { return s ? s->LayoutX : 2; }
+inline int32_t GetLayoutX(const T_PS* s) { return s ? s->XPos : 2; }
 inline int32_t GetLayoutY(const T_PS* s) { return s ? s->LayoutY : 2; }
 inline int16_t GetLayoutZeile(const T_PS* s) { return s ? s->LayoutZeile : -1; }
 // Sets the layout position; the row only when it is one the layout can have.

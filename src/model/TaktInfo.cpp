@@ -14,7 +14,9 @@ void TTaktInfo::Copy(const TTaktInfo& von) {
     Sonderstatus = von.Sonderstatus;
     Dichte = von.Dichte;
     Status = von.Status;
-    Layoutwort = von.Layoutwort;
+    Kopfbreite = von.Kopfbreite;
+    Endzugabe = von.Endzugabe;
+    Arbeitsbreite = von.Arbeitsbreite;
     SysNr = von.SysNr;
     SysNr2 = von.SysNr2;
     AnzVorzeichenReal = von.AnzVorzeichenReal;
@@ -25,13 +27,15 @@ std::unique_ptr<TTaktInfo> TTaktInfo::Kopie() const {
     auto kopie = std::make_unique<TTaktInfo>(Taktart_);
     kopie->Einzug = Einzug;
     if (Teil) kopie->Teil = Teil->Copy();
-    kopie->Layoutwort = Layoutwort;
-    kopie->Layoutbyte = Layoutbyte;
+    kopie->Kopfbreite = Kopfbreite;
+    kopie->Endzugabe = Endzugabe;
+    kopie->Arbeitsbreite = Arbeitsbreite;
+    kopie->NummerZeigen = NummerZeigen;
     kopie->Dichteaktiv = Dichteaktiv;
     kopie->Taktflag = Taktflag;
     kopie->Layoutflag = Layoutflag;
     kopie->Sonderstatus = Sonderstatus;
-    kopie->Layoutwort32 = Layoutwort32;
+    kopie->XImSystem = XImSystem;
     if (System) kopie->System = System->Kopie();
     for (size_t v = 0; v < Gegentaktart.size(); ++v)
         if (Gegentaktart[v]) kopie->Gegentaktart[v] = Gegentaktart[v]->Kopie();
@@ -151,6 +155,11 @@ int TTaktInfo::GetAnzTaktePause_OderNormal(int stimme) const {
     if (stimme < 0 || stimme > Stimmzahl) return 1;
     const int status = Status[static_cast<size_t>(stimme)];
     return (status < 0 && status >= -99) ? -status : 1;
+}
+
+int TTaktInfo::GetMehrtaktzahl(int stimme) const {
+    if (stimme < 0 || stimme > Stimmzahl) return 1;
+    return Mehrtaktzahl[static_cast<size_t>(stimme)];
 }
 
 bool TTaktInfo::unterscheidetSichVon(const TTaktInfo* andere) const {

@@ -81,15 +81,32 @@ class TTaktInfo {
     // The part record in force at this bar (of this bar or of its part start).
     TTeilInfo* GetTeilInForce() const;
 
+    // --- layout reading of the stored bar options ------------------------------
+    // The invisible bar ("Unsichtbare(r) Takt(e) / Zeilenunterbrechung") is
+    // the stored `Taktflag`, the added bar-number offset the stored `Einzug`,
+    // and multi-bar rests are switched on for the bar by `Sonderstatus`.
+    bool GetUnsichtbar() const { return Taktflag != 0; }
+    void SetUnsichtbar(bool an) { Taktflag = an ? 1 : 0; }
+    int32_t GetNummerZusatz() const { return Einzug; }
+    bool GetMehrtaktpausenAktiv() const { return Sonderstatus != 0; }
+    // Per voice: 1 ordinary bar, n > 1 first bar of an n-bar rest, 0 a bar
+    // absorbed into the rest before it (derived from `Status` by the layout).
+    int GetMehrtaktzahl(int stimme) const;
+
     int32_t Einzug = 0;
     std::unique_ptr<TTeilInfo> Teil;
-    std::array<int16_t, 3> Layoutwort{0, 0, 0};
-    uint8_t Layoutbyte = 0;
+    // The three 16-bit layout words: head width, extra room at the bar end
+    // and the bar's last width in the working view (layout units / staff
+    // spaces, written by the spacing, copied with the bar).
+    int16_t Kopfbreite = 0;
+    int16_t Endzugabe = 0;
+    int16_t Arbeitsbreite = 0;
+    uint8_t NummerZeigen = 0; // the bar number is shown at this bar
     uint8_t Dichteaktiv = 1;
     uint8_t Taktflag = 0;
     uint8_t Layoutflag = 0;
     uint8_t Sonderstatus = 0;
-    int32_t Layoutwort32 = 0;
+    int32_t XImSystem = 0; // x of the bar start inside its system (layout units)
     TTaktInfo* Teilanfang = nullptr;  // bar information owning the part record in force
     TTaktInfo* VorigerTakt = nullptr; // bar information of the previous bar
     std::unique_ptr<TNotenSystem> System;
@@ -101,4 +118,8 @@ class TTaktInfo {
     uint8_t TaktartAngezeigt = 0;
     int32_t SysNr = -1;
     int32_t SysNr2 = -1;
+    // Layout caches, not stored and not copied.
+    int32_t Taktnummer = 0;  // displayed bar number
+    int32_t Positionen = 0;  // slices of the bar, counted by the bar measuring
+    std::array<int8_t, Stimmzahl + 1> Mehrtaktzahl{1, 1, 1, 1, 1};
 };

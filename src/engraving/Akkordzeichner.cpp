@@ -1,0 +1,215 @@
+#include "engraving/Akkordzeichner.h"
+
+#include <algorithm>
+
+#include "engraving/Fahnenwahl.h"
+#include "engraving/Flaeche.h"
+#include "engraving/GlyphAmBezug.h"
+#include "engraving/Hilfslinien.h"
+#include "engraving/Kopfseiten.h"
+#include "engraving/MGrafik.h"
+#include "engraving/NotenTreffer.h"
+#include "engraving/Pausenlage.h"
+#include "engraving/Vorzeichenspalten.h"
+#include "model/Zeit.h"
+
+namespace {
+constexpr int GanzerKopf = 1, HalberKopf = 2, SchwarzerKopf = 3;
+constexpr int Be = 4, Kreuz = 5, Aufloesung = 6, Doppelkreuz = 42;
+constexpr int ErsteFahneAb = 11;
+
+// The glyphs that write an accidental code, left to right.
+std::vector<int> Vorzeichenglyphen(int code) {
+    switch (code) {
+    case 1:
+        return {Be};
+    case 2:
+        return {Be, Be};
+    case 3:
+        return {Kreuz};
+    case 4:
+        return {Doppelkreuz};
+    case 5:
+    case 6:
+        return {Aufloesung};
+    case 7:
+        return {Aufloesung, Kreuz};
+    case 8:
+        return {Aufloesung, Be};
+    default:
+        return {};
+    }
+}
+} // namespace
+
+int Augmentationspunkte(int32_t notenwert) {
+    const int64_t schlicht = SchlichterNotenwert(notenwert);
+    if (2 * int64_t(notenwert) == 3 * schlicht) return 1;
+    if (4 * int64_t(notenwert) == 7 * schlicht) return 2;
+    return 0;
+}
+
+THalsrichtung TAkkordzeichner::Richtung(const TSatzAkkord& akkord) {
+    if (akkord.Koepfe.empty()) return THalsrichtung::Auf;
+    return BestimmeHalsrichtung(akkord.Koepfe.front().Position, akkord.Koepfe.back().Position,
+                                akkord.Rolle);
+}
+
+int TAkkordzeichner::Kopfglyphe(int32_t notenwert) const {
+    const int32_t schlicht = SchlichterNotenwert(notenwert);
+    if (schlicht >= Ticks::Ganze) return GanzerKopf;
+    return schlicht == Ticks::Halbe ? HalberKopf : SchwarzerKopf;
+}
+
+int TAkkordzeichner::Kopfbreite(int32_t notenwert) const {
+    return maler_.getBreite(Kopfglyphe(notenwert));
+}
+
+void TAkkordzeichner::Treffer(const TSatzAkkord& akkord, int akkordton, int links, int oben,
+                              int rechts, int unten) {
+    if (treffer_)
+        treffer_->Eintragen(
+            {links, oben, rechts, unten, akkord.Slice, akkord.Stimme, akkord.Zeile, akkordton});
+}
+
+TGezeichneterAkkord TAkkordzeichner::Zeichne(const TSatzAkkord& akkord, const TZeilenlage& lage,
+                                             std::optional<THalsrichtung> richtung, bool mitHals) {
+    if (akkord.Pause || akkord.Koepfe.empty()) return ZeichnePause(akkord, lage);
+    TCanvas& canvas = *maler_.GetCanvas();
+    const int s = lage.S;
+    const int lw = maler_.GetLinienbreite();
+    const int glyphe = Kopfglyphe(akkord.Notenwert);
+    const int w = maler_.getBreite(glyphe);
+    const bool hatHals = glyphe != GanzerKopf;
+
+    std::vector<int> positionen;
+    for (const auto& k : akkord.Koepfe)
+        positionen.push_back(k.Position);
+    TGezeichneterAkkord ergebnis;
+    ergebnis.Richtung = richtung.value_or(Richtung(akkord));
+    const bool auf = ergebnis.Richtung == THalsrichtung::Auf;
+    const std::vector<bool> abseits = KoepfeAbseits(positionen, ergebnis.Richtung);
+    ergebnis.HalsX = auf ? akkord.X + w - lw : akkord.X;
+
+    std::vector<THilfslinienKopf> boxen;
+    for (size_t i = 0; i < positionen.size(); ++i) {
+        int x = akkord.X;
+        if (abseits[i]) x = auf ? akkord.X + w - lw : akkord.X - w + lw;
+        boxen.push_back({positionen[i], x, x + w});
+    }
+    ZeichneHilfslinien(canvas, lage, boxen, lw);
+    ergebnis.KopfLinks = akkord.X;
+    ergebnis.KopfRechts = akkord.X + w;
+    for (size_t i = 0; i < boxen.size(); ++i) {
+        const int y = lage.Y(boxen[i].Position);
+        ZeichneAmBezug(maler_, tabelle_, glyphe, boxen[i].Links, y);
+        Treffer(akkord, akkord.Koepfe[i].Akkordton, boxen[i].Links, y - s / 2, boxen[i].Rechts,
+                y + s / 2);
+        ergebnis.KopfLinks = std::min(ergebnis.KopfLinks, boxen[i].Links);
+        ergebnis.KopfRechts = std::max(ergebnis.KopfRechts, boxen[i].Rechts);
+    }
+    ZeichneVorzeichen(akkord, lage, ergebnis.KopfLinks);
+    ZeichnePunkte(akkord.Notenwert, akkord.Rolle, lage, ergebnis.KopfRechts + s / 2, positionen);
+
+    ergebnis.HatHals = hatHals;
+    ergebnis.YKopfFern = lage.Y(auf ? positionen.front() : positionen.back());
+    ergebnis.YKopfNah = lage.Y(auf ? positionen.back() : positionen.front());
+    if (!hatHals || !mitHals) return ergebnis;
+    const int fahnen = AnzahlFahnen(akkord.Notenwert);
+    const int ende =
+        lage.Y(HalsendePosition(positionen.front(), positionen.back(), ergebnis.Richtung, fahnen));
+    canvas.SetzeStift(lw, Schwarz);
+    canvas.BewegeZu(ergebnis.HalsX, ergebnis.YKopfFern);
+    canvas.LinieZu(ergebnis.HalsX, ende);
+    ZeichneFahnen(akkord.Notenwert, ergebnis.Richtung, ergebnis.HalsX, ende);
+    return ergebnis;
+}
+
+void TAkkordzeichner::ZeichneFahnen(int32_t notenwert, THalsrichtung richtung, int x, int y) {
+    const int fahnen = AnzahlFahnen(notenwert);
+    if (fahnen == 0) return;
+    if (richtung == THalsrichtung::Auf) return maler_.ZeichneFahnen(notenwert, x, y);
+    const int glyphe = ErsteFahneAb + std::min(fahnen, 4) - 1;
+    maler_.Zeichne(x, y, glyphe);
+    if (fahnen > 4) maler_.Zeichne(x, y + 2 * maler_.GetNotenlinienabstand() / 3, glyphe);
+}
+
+// Accidentals of one code stand side by side; the columns keep apart those
+// that would touch.
+void TAkkordzeichner::ZeichneVorzeichen(const TSatzAkkord& akkord, const TZeilenlage& lage,
+                                        int kopfLinks) {
+    std::vector<const TSatzKopf*> mit;
+    for (auto it = akkord.Koepfe.rbegin(); it != akkord.Koepfe.rend(); ++it)
+        if (!Vorzeichenglyphen(it->Vorzeichen).empty()) mit.push_back(&*it);
+    if (mit.empty()) return;
+    std::vector<int> positionen, breiten;
+    for (const TSatzKopf* k : mit) {
+        positionen.push_back(k->Position);
+        int breite = 0;
+        for (const int g : Vorzeichenglyphen(k->Vorzeichen))
+            breite += maler_.getBreite(g);
+        breiten.push_back(breite);
+    }
+    const std::vector<int> x =
+        VorzeichenX(Vorzeichenspalten(positionen), breiten, kopfLinks, lage.S / 4 + 1);
+    for (size_t i = 0; i < mit.size(); ++i) {
+        int links = x[i];
+        for (const int g : Vorzeichenglyphen(mit[i]->Vorzeichen)) {
+            ZeichneAmBezug(maler_, tabelle_, g, links, lage.Y(mit[i]->Position));
+            links += maler_.getBreite(g);
+        }
+    }
+}
+
+// A dot goes into the space of its head, the space above a head on a line
+// (below for the lower voice of a shared line).
+void TAkkordzeichner::ZeichnePunkte(int32_t notenwert, TStimmrolle rolle, const TZeilenlage& lage,
+                                    int x, const std::vector<int>& positionen) {
+    const int punkte = Augmentationspunkte(notenwert);
+    if (punkte == 0) return;
+    const int s = lage.S;
+    const int radius = std::max(1, s / 5);
+    std::vector<int> gesetzt;
+    for (const int p : positionen) {
+        int punkt = p;
+        if (p % 2 == 0) punkt += rolle == TStimmrolle::Unten ? -1 : 1;
+        if (std::find(gesetzt.begin(), gesetzt.end(), punkt) != gesetzt.end()) continue;
+        gesetzt.push_back(punkt);
+        for (int n = 0; n < punkte; ++n)
+            FuelleKreis(*maler_.GetCanvas(), x + radius + n * (s / 2 + radius), lage.Y(punkt),
+                        radius, Schwarz);
+    }
+}
+
+TGezeichneterAkkord TAkkordzeichner::ZeichnePause(const TSatzAkkord& akkord,
+                                                  const TZeilenlage& lage) {
+    TCanvas& canvas = *maler_.GetCanvas();
+    const int s = lage.S;
+    const TPausenlage pause = BestimmePausenlage(akkord.Notenwert, akkord.Rolle);
+    const int y = lage.Y(pause.Position);
+    const int breite = pause.Form == TPausenform::Glyphe ? maler_.getBreite(pause.Glyphe)
+                                                         : maler_.GetMasse().w1 + s / 3;
+    int oben = y - 3 * s / 2, unten = y + 3 * s / 2;
+    if (pause.Form == TPausenform::Glyphe) {
+        ZeichneAmBezug(maler_, tabelle_, pause.Glyphe, akkord.X, y);
+    } else {
+        oben = pause.Form == TPausenform::Ganze ? y : y - s / 2;
+        unten = oben + s / 2;
+        FuelleFlaeche(canvas, akkord.X, oben, akkord.X + breite - 1, unten, Schwarz);
+        // a whole or half rest outside the staff hangs from or sits on a ledger line
+        if (pause.Position > TZeilenlage::ObersteLinie ||
+            pause.Position < TZeilenlage::UntersteLinie) {
+            canvas.SetzeStift(maler_.GetLinienbreite(), Schwarz);
+            canvas.BewegeZu(akkord.X - s / 3, y);
+            canvas.LinieZu(akkord.X + breite + s / 3, y);
+        }
+    }
+    const int punktlage = pause.Position % 2 == 0 ? pause.Position + 1 : pause.Position;
+    ZeichnePunkte(akkord.Notenwert, akkord.Rolle, lage, akkord.X + breite + s / 2, {punktlage});
+    Treffer(akkord, 0, akkord.X, oben, akkord.X + breite, unten);
+    return {.HalsX = akkord.X,
+            .YKopfFern = y,
+            .YKopfNah = y,
+            .KopfLinks = akkord.X,
+            .KopfRechts = akkord.X + breite};
+}

@@ -1,0 +1,10 @@
+#pragma once
+// Note heads a second apart cannot sit side by side on one side of the stem:
+// the second head of each such pair goes to the other side (right of an up
+// stem, left of a down stem), counted from the end where the stem starts.
+#include <vector>
+
+#include "engraving/Hals.h"
+
+// `positionen` ascending; answers per head whether it sits on the other side.
+std::vector<bool> KoepfeAbseits(const std::vector<int>& positionen, THalsrichtung richtung);

@@ -1,0 +1,236 @@
+#include "engraving/NotenSeite.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engraving/Haltebogen.h"
+#include "engraving/Seitenpuffer.h"
+#include "engraving/Seitenzahl.h"
+#include "engraving/Systemtabelle.h"
+#include "model/Komposition.h"
+#include "model/Sprachtexte.h"
+#include "model/SymbolArten.h"
+
+namespace {
+constexpr int TextKeinHintergrundspeicher = 256;
+constexpr int KleinsterLinienabstand = 2;
+constexpr int GroessterLinienabstand = 100;
+constexpr TFarbe Schatten{128, 128, 128};
+
+bool seitenlaufAktiv = false;
+
+// Holds the program-wide page-pass guard for one pass and gives it back on
+// every way out, a failing pass included.
+class TSeitenlaufSperre {
+  public:
+    TSeitenlaufSperre() : erhalten_(!seitenlaufAktiv) { seitenlaufAktiv = true; }
+    ~TSeitenlaufSperre() {
+        if (erhalten_) seitenlaufAktiv = false;
+    }
+    TSeitenlaufSperre(const TSeitenlaufSperre&) = delete;
+    TSeitenlaufSperre& operator=(const TSeitenlaufSperre&) = delete;
+    bool Erhalten() const { return erhalten_; }
+
+  private:
+    bool erhalten_;
+};
+
+bool IstBogen(const TSymbolListe& s) {
+    return s.Art == Symbolart::Bogen || s.Art == Symbolart::Bogen2;
+}
+
+int Kontext(TKomposition& k) {
+    if (k.GetEinzelstimmenmodus()) return 1;
+    return k.GetAktLayout().Arbeitsansicht ? 2 : 0;
+}
+
+// Text width for centring: the canvas cannot measure, so an average glyph
+// width of half the text height stands in.
+int GeschaetzteBreite(const std::string& text, int hoehe) {
+    return static_cast<int>(text.size()) * hoehe / 2;
+}
+} // namespace
+
+TNotenSeite::TNotenSeite(const TUrsprungsSymbole& tabelle, const TGlyphBitmapQuelle* bitmaps)
+    : TMGrafik(tabelle, bitmaps), symbole_(tabelle) {
+    post_.Init();
+    boegen_.Init();
+}
+
+bool TNotenSeite::SeitenlaufAktiv() {
+    return seitenlaufAktiv;
+}
+
+void TNotenSeite::BerechneSeitenraender(TKomposition& komposition, int seite) {
+    const TNotenlayout& layout = komposition.GetAktLayout();
+    const auto mal = [&](int px) { return static_cast<int>(zoom_ * px); };
+    seitenbreite_ = mal(layout.GetSeitenbreite());
+    seitenhoehe_ = mal(layout.GetSeitenhoehe());
+    linkerRand_ = mal(layout.GetLinkerRand(seite));
+    rechterRand_ = mal(layout.GetSeitenbreite() - layout.GetLinkerRand(seite));
+}
+
+void TNotenSeite::RichteCanvasEin(TCanvas& canvas) {
+    SetCanvas(&canvas);
+    canvas.SetzeRastermodus(TRastermodus::Und);
+    canvas.SetzeStift(GetLinienbreite(), Schwarz);
+}
+
+bool TNotenSeite::ZeichneSeite(TCanvas& canvas, TKomposition& komposition, int seite,
+                               T_PS* ersterSlice, bool neuZeichnen) {
+    const TSeitenlaufSperre sperre;
+    if (!sperre.Erhalten()) return false;
+    seite_ = seite;
+    BerechneSeitenraender(komposition, seite);
+    const bool bildschirm = ausgabeart_ == Bildschirm;
+    TCanvas* ziel = &canvas;
+    bool ueberPuffer = false;
+    if (bildschirm && neuZeichnen && puffer_) {
+        if (TCanvas* pufferCanvas = puffer_->Bereite(seitenbreite_, seitenhoehe_)) {
+            ziel = pufferCanvas;
+            ueberPuffer = true;
+        } else if (meldung_) {
+            meldung_(Text(TextKeinHintergrundspeicher));
+        }
+    }
+    RichteCanvasEin(*ziel);
+    SetVektorausgabe(ziel->IstVektorausgabe());
+    post_.LoescheTempSymbole();
+    if (neuZeichnen) {
+        const int erstesSystem = systeme_ ? systeme_->GetErstesSystem(seite) : 0;
+        ZeichneAb(ersterSlice, komposition, seite, erstesSystem);
+    } else if (bildschirm && puffer_) {
+        puffer_->KopiereAuf(canvas);
+    }
+    if (ueberPuffer) puffer_->KopiereAuf(canvas);
+    if (bildschirm) ZeichneRand(canvas);
+    SetCanvas(&canvas);
+    return true;
+}
+
+void TNotenSeite::LoescheSeite(TCanvas& canvas) {
+    canvas.SetzeRastermodus(TRastermodus::Kopieren);
+    canvas.SetzeStift(1, Weiss);
+    for (int y = 0; y < seitenhoehe_; ++y) {
+        canvas.BewegeZu(0, y);
+        canvas.LinieZu(seitenbreite_, y);
+    }
+    canvas.SetzeStift(GetLinienbreite(), Schwarz);
+}
+
+void TNotenSeite::ZeichneRand(TCanvas& canvas) {
+    canvas.SetzeRastermodus(TRastermodus::Kopieren);
+    canvas.SetzeStift(1, Schwarz);
+    canvas.BewegeZu(0, 0);
+    canvas.LinieZu(seitenbreite_ - 1, 0);
+    canvas.LinieZu(seitenbreite_ - 1, seitenhoehe_ - 1);
+    canvas.LinieZu(0, seitenhoehe_ - 1);
+    canvas.LinieZu(0, 0);
+    canvas.SetzeStift(2, Schatten);
+    canvas.BewegeZu(seitenbreite_ + 1, 3);
+    canvas.LinieZu(seitenbreite_ + 1, seitenhoehe_ + 1);
+    canvas.LinieZu(3, seitenhoehe_ + 1);
+    canvas.SetzeStift(GetLinienbreite(), Schwarz);
+}
+
+void TNotenSeite::ZeichneAb(T_PS*, TKomposition& komposition, int seite, int erstesSystem) {
+    seiteBeendet_ = false;
+    const TNotenlayout& layout = komposition.GetAktLayout();
+    const TSeitenmassstab m{zoom_, layout.Notenlinienabstand, Kontext(komposition)};
+    if (m.Notenlinienabstand < 1 || !GetCanvas()) return;
+    const int s = static_cast<int>(zoom_ * m.Notenlinienabstand);
+    if (s < KleinsterLinienabstand || s > GroessterLinienabstand) return;
+    initGroesseUndText(s, layout.Schriftart[0], layout.Notenschrift, layout.Schriftart[1]);
+    treffer_.Leeren();
+    boegen_.Loesche();
+    bogenZeilenY_.clear();
+    if (systeme_ && erstesSystem >= 1) {
+        for (int system = erstesSystem; system <= systeme_->GetAnzSysteme(); ++system) {
+            if (systeme_->GetSystem(system).Seite != seite) break;
+            ZeichneSystem(komposition, system, m);
+        }
+    }
+    ZeichneBoegen(m);
+    ZeichneSeitenausstattung(komposition, seite);
+    seiteBeendet_ = true;
+}
+
+void TNotenSeite::ZeichneSystem(TKomposition& komposition, int system, const TSeitenmassstab& m) {
+    TZeilenmaler maler(*this, symbole_, &treffer_);
+    for (const TZeilenInhalt& zeile : Systemzeilen(komposition, *systeme_, system, m)) {
+        maler.Zeichne(zeile);
+        SammleSymbole(zeile);
+    }
+}
+
+// Slurs wait for the deferred slur list, other spanning symbols for the
+// deferred list; both are drawn once every slice of the page is placed.
+void TNotenSeite::SammleSymbole(const TZeilenInhalt& zeile) {
+    const T_PS* vorher = nullptr;
+    for (const TSatzAkkord& akkord : zeile.Akkorde) {
+        if (akkord.Slice == vorher || !akkord.Slice) continue;
+        vorher = akkord.Slice;
+        sliceOrte_[akkord.Slice] = {akkord.X, zeile.Lage.YOben};
+        for (TSymbolListe* sym = akkord.Slice->Symbole.get(); sym; sym = sym->GetNaechstes()) {
+            if (IstBogen(*sym)) {
+                if (boegen_.Insert(sym, akkord.Slice)) bogenZeilenY_.push_back(zeile.Lage.YOben);
+            } else if (sym->Laenge > 0) {
+                post_.Insert(sym, akkord.Slice, 0);
+            }
+        }
+    }
+}
+
+// A slur runs from its slice over its length in ticks; when its end is not
+// on this page it runs on for four spaces.
+void TNotenSeite::ZeichneBoegen(const TSeitenmassstab& m) {
+    const int s = m.S();
+    for (int i = 0; i < boegen_.GetAnzahl(); ++i) {
+        const TPostBogen& bogen = boegen_.Bogen(i);
+        const auto anfang = sliceOrte_.find(bogen.Slice);
+        if (anfang == sliceOrte_.end()) continue;
+        int32_t rest = bogen.Symbol->Laenge;
+        const T_PS* ende = bogen.Slice;
+        while (ende && rest > 0) {
+            rest -= std::max<int32_t>(1, ende->Dauer);
+            if (rest > 0) ende = ende->Nachfolger();
+        }
+        const auto ziel = ende ? sliceOrte_.find(ende) : sliceOrte_.end();
+        const int x1 = anfang->second.first + s / 2;
+        const int x2 = ziel != sliceOrte_.end() && ziel->second.first > x1
+                           ? ziel->second.first + s / 2
+                           : x1 + 4 * s;
+        ZeichneHaltebogen(*GetCanvas(), {x1, x2, bogenZeilenY_[i] - s, true}, s);
+    }
+    sliceOrte_.clear();
+}
+
+void TNotenSeite::ZeichneSeitenausstattung(TKomposition& komposition, int seite) {
+    const TNotenlayout& layout = komposition.GetAktLayout();
+    const int s = GetNotenlinienabstand();
+    if (seite == 1) {
+        int y = 2 * s;
+        for (const std::string& zeile : komposition.Titel) {
+            ZeichneText(seitenbreite_ / 2 - GeschaetzteBreite(zeile, GetTexthoehe1()) / 2, y, zeile,
+                        true, 0, true);
+            y += GetTexthoehe1() + s / 2;
+        }
+        int yKomponist = y;
+        for (const std::string& zeile : komposition.Komponist) {
+            ZeichneText(rechterRand_ - GeschaetzteBreite(zeile, GetTexthoehe2()), yKomponist,
+                        zeile);
+            yKomponist += GetTexthoehe2();
+        }
+    } else if (!layout.Arbeitsansicht && layout.TitelAufAllenSeiten && !komposition.Titel.empty()) {
+        std::string kopf = komposition.Titel.front();
+        const TStimmInfo* stimme = komposition.GetEinzelstimmenmodus()
+                                       ? komposition.GetStimmInfo(komposition.GetAktStimmeRoh())
+                                       : nullptr;
+        if (stimme) kopf += " / " + stimme->Name;
+        ZeichneText(seitenbreite_ / 2 - GeschaetzteBreite(kopf, GetTexthoehe2()) / 2, 2 * s, kopf);
+    }
+    const auto zahl = Seitenzahlplatz({layout.Seitenzahlposition, seite, layout.ErsteSeitennummer,
+                                       layout.NummerAbErsterSeite, layout.Beidseitig, linkerRand_,
+                                       rechterRand_, seitenbreite_, seitenhoehe_, s});
+    if (zahl) ZeichneText(zahl->X, zahl->Y, zahl->Text);
+}

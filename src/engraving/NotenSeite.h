@@ -1,0 +1,84 @@
+#pragma once
+// TNotenSeite: the page painter. It draws one page of the laid-out
+// composition onto a canvas — systems with their staves and notes, then the
+// deferred symbols and slurs, then the page furniture — and records where
+// every note was drawn. One page pass runs at a time in the whole program.
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engraving/MGrafik.h"
+#include "engraving/NotenTreffer.h"
+#include "engraving/PostZeichnen.h"
+#include "engraving/Postboegen.h"
+#include "engraving/SystemInhalt.h"
+
+class TKomposition;
+class TSystemtabelle;
+class TSeitenpuffer;
+
+class TNotenSeite : public TMGrafik {
+  public:
+    enum Ausgabeart { Bildschirm = 0, Drucker = 1, Export = 2 };
+
+    TNotenSeite(const TUrsprungsSymbole& tabelle, const TGlyphBitmapQuelle* bitmaps);
+
+    void SetSystemtabelle(const TSystemtabelle* tabelle) { systeme_ = tabelle; }
+    void SetZoom(double zoom) { zoom_ = zoom; }
+    double GetZoom() const { return zoom_; }
+    void SetAusgabeart(int art) { ausgabeart_ = art; }
+    void SetPuffer(TSeitenpuffer* puffer) { puffer_ = puffer; }
+    // Errors that do not stop the page (no back buffer) are told here.
+    void SetMeldung(std::function<void(const std::string&)> meldung) {
+        meldung_ = std::move(meldung);
+    }
+
+    // Draws page `seite`; answers false when another page pass was running
+    // and nothing was drawn. An error while drawing is passed on, and the
+    // next page can be drawn again.
+    bool ZeichneSeite(TCanvas& canvas, TKomposition& komposition, int seite, T_PS* ersterSlice,
+                      bool neuZeichnen);
+    void LoescheSeite(TCanvas& canvas);
+    // The page pass itself, onto the canvas already set.
+    void ZeichneAb(T_PS* ersterSlice, TKomposition& komposition, int seite, int erstesSystem);
+
+    static bool SeitenlaufAktiv();
+
+    TPostZeichnen& GetPostZeichnen() { return post_; }
+    Tpostboegen& GetPostboegen() { return boegen_; }
+    const TNotenTrefferliste& GetNotenTreffer() const { return treffer_; }
+    bool GetSeiteBeendet() const { return seiteBeendet_; }
+    int GetSeite() const { return seite_; }
+    // Page size × zoom, valid after the page edges were computed.
+    int GetSeitenbreite() const { return seitenbreite_; }
+    int GetSeitenhoehe() const { return seitenhoehe_; }
+
+  private:
+    void BerechneSeitenraender(TKomposition& komposition, int seite);
+    void RichteCanvasEin(TCanvas& canvas);
+    void ZeichneSystem(TKomposition& komposition, int system, const TSeitenmassstab& m);
+    void SammleSymbole(const TZeilenInhalt& zeile);
+    void ZeichneBoegen(const TSeitenmassstab& m);
+    void ZeichneSeitenausstattung(TKomposition& komposition, int seite);
+    void ZeichneRand(TCanvas& canvas);
+
+    const TUrsprungsSymbole& symbole_;
+    const TSystemtabelle* systeme_ = nullptr;
+    TSeitenpuffer* puffer_ = nullptr;
+    std::function<void(const std::string&)> meldung_;
+    double zoom_ = 1.0;
+    int ausgabeart_ = Bildschirm;
+    int seite_ = 0;
+    int rechterRand_ = 0;
+    int linkerRand_ = 0;
+    int seitenbreite_ = 0;
+    int seitenhoehe_ = 0;
+    bool seiteBeendet_ = false;
+    TPostZeichnen post_;
+    Tpostboegen boegen_;
+    TNotenTrefferliste treffer_;
+    std::vector<int> bogenZeilenY_; // top of the staff each deferred slur belongs to
+    std::map<const T_PS*, std::pair<int, int>> sliceOrte_; // x and staff top of the slices drawn
+};

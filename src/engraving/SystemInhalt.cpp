@@ -1,0 +1,170 @@
+#include "engraving/SystemInhalt.h"
+
+#include <algorithm>
+
+#include "engraving/Notenposition.h"
+#include "engraving/Systemtabelle.h"
+#include "engraving/Taktvorzeichen.h"
+#include "model/Komposition.h"
+#include "model/Note.h"
+#include "model/NotenSystem.h"
+#include "model/NotenZeile.h"
+#include "model/TaktInfo.h"
+#include "model/TeilInfo.h"
+
+int TSeitenmassstab::S() const {
+    return std::max(1, static_cast<int>(Zoom * Notenlinienabstand));
+}
+
+namespace {
+constexpr int StandardZeilenabstand = 50; // units between staves without a system definition
+
+struct TZeilenplan {
+    std::vector<int> Stimmen;
+    long long Abstand = 0; // units from the system's top
+};
+
+std::vector<TZeilenplan> Zeilenplaene(TKomposition& komposition, const TNotenSystem* system) {
+    std::vector<TZeilenplan> plaene;
+    if (system) {
+        for (int n = 1; n <= system->GetAnzZeilenVisible(); ++n) {
+            const TNotenZeile* zeile = system->GetZeileVisible(n);
+            if (!zeile || zeile->GetAnzSpuren() == 0) continue;
+            TZeilenplan plan;
+            for (int k = 1; k <= zeile->GetAnzSpuren(); ++k)
+                if (komposition.StimmeExistiert(zeile->Spuren[k]))
+                    plan.Stimmen.push_back(zeile->Spuren[k]);
+            if (plan.Stimmen.empty()) continue;
+            plan.Abstand = system->GetAbstandZurStimme_NurSichtbare(plan.Stimmen.front());
+            plaene.push_back(plan);
+        }
+        if (!plaene.empty()) return plaene;
+    }
+    long long abstand = 0;
+    for (int v = 1; v <= Stimmzahl; ++v) {
+        if (!komposition.StimmeExistiert(v)) continue;
+        plaene.push_back({{v}, abstand});
+        abstand += StandardZeilenabstand;
+    }
+    return plaene;
+}
+
+TStimmrolle Rolle(size_t index, size_t anzahl) {
+    if (anzahl < 2) return TStimmrolle::Allein;
+    return index == 0 ? TStimmrolle::Oben : TStimmrolle::Unten;
+}
+
+// The chord a voice starts at the slice, or nothing (continuations, empty).
+bool LiesAkkord(const T_PS& slice, int stimme, TSchluesselart schluessel,
+                TTaktvorzeichen& vorzeichen, TSatzAkkord& akkord) {
+    const TNotenPlatz* platz = slice.GetPlatz(stimme);
+    const TNote* note = platz ? platz->AlsNote() : nullptr;
+    if (!note || note->Tonhoehe == -2) return false;
+    akkord.Notenwert = note->Notenwert;
+    akkord.Pause = note->Tonhoehe < 0;
+    if (akkord.Pause) return true;
+    for (const TNotenPlatz* ton = platz; ton; ton = ton->GetAkkordton()) {
+        const int tonhoehe = ton->GetTonhoehe();
+        if (tonhoehe < 0) continue;
+        const TNotenschreibung n = Notenschreibung(tonhoehe, ton->Vorzeichen, 0, schluessel);
+        const int gezeigt = vorzeichen.Zeige(n.Position, n.Stufe, n.Alteration);
+        akkord.Koepfe.push_back(
+            {n.Position, gezeigt, static_cast<int>(akkord.Koepfe.size()), ton->Haltebogen1 != 0});
+    }
+    std::sort(akkord.Koepfe.begin(), akkord.Koepfe.end(),
+              [](const TSatzKopf& a, const TSatzKopf& b) { return a.Position < b.Position; });
+    return !akkord.Koepfe.empty();
+}
+
+struct TSystemrahmen {
+    const Systemzeile* zeile;
+    T_PS* anfang;
+    T_PS* ende; // first slice of the next system, or none
+    int nummer;
+};
+
+bool GehoertZumSystem(const T_PS* s, int system) {
+    return s->LayoutZeile >= 1 && s->LayoutZeile <= MaxLayoutZeilen && s->LayoutZeile == system;
+}
+
+TSchluesselart SchluesselVon(TKomposition& komposition, int stimme, int kontext) {
+    const TStimmInfo* info = komposition.GetStimmInfo(stimme);
+    if (!info || kontext < 0 || kontext > 2) return TSchluesselart::Violin;
+    return SchluesselAusCode(info->Schluessel[kontext]);
+}
+
+int VorzeichenVon(const T_PS* taktanfang) {
+    const TTeilInfo* teil =
+        taktanfang && taktanfang->TaktInfo ? taktanfang->TaktInfo->GetTeilInForce() : nullptr;
+    return teil ? std::clamp<int>(teil->Vorzeichen, -7, 7) : 0;
+}
+
+void FuelleZeile(TZeilenInhalt& inhalt, const TSystemrahmen& rahmen,
+                 const std::vector<int>& stimmen, TKomposition& komposition,
+                 const TSeitenmassstab& m) {
+    const Systemzeile& sz = *rahmen.zeile;
+    const long long ursprung = sz.XUrsprung;
+    std::vector<TTaktvorzeichen> vorzeichen(stimmen.size(), TTaktvorzeichen(inhalt.Vorzeichen));
+    int takt = -1;
+    int32_t beginn = 0;
+    for (T_PS* s = rahmen.anfang; s && s != rahmen.ende; s = s->Nachfolger()) {
+        if (!GehoertZumSystem(s, rahmen.nummer)) continue;
+        if (s->IstTaktanfang()) {
+            ++takt;
+            beginn = 0;
+            inhalt.Taktarten.push_back(s->TaktInfo->GetTaktart());
+            for (auto& v : vorzeichen)
+                v.NeuerTakt();
+            if (s != rahmen.anfang)
+                inhalt.Taktstriche.push_back(
+                    {m.X(ursprung + m.Einheiten(s->TaktInfo->XImSystem)) - m.S() / 2});
+        }
+        const int x = m.X(ursprung + m.Einheiten(s->XPos));
+        for (size_t i = 0; i < stimmen.size(); ++i) {
+            TSatzAkkord akkord;
+            if (!LiesAkkord(*s, stimmen[i], inhalt.Schluessel, vorzeichen[i], akkord)) continue;
+            akkord.X = x;
+            akkord.Rolle = Rolle(i, stimmen.size());
+            akkord.Takt = std::max(0, takt);
+            akkord.Beginn = beginn;
+            akkord.Slice = s;
+            akkord.Stimme = stimmen[i];
+            inhalt.Akkorde.push_back(std::move(akkord));
+        }
+        beginn += s->Dauer;
+    }
+    const bool stueckende = !rahmen.ende;
+    inhalt.Taktstriche.push_back(
+        {inhalt.XEnde, stueckende ? TTaktstrichArt::Schluss : TTaktstrichArt::Einfach});
+}
+} // namespace
+
+std::vector<TZeilenInhalt> Systemzeilen(TKomposition& komposition, const TSystemtabelle& tabelle,
+                                        int system, const TSeitenmassstab& m) {
+    std::vector<TZeilenInhalt> zeilen;
+    if (system < 1 || system > tabelle.GetAnzSysteme()) return zeilen;
+    const Systemzeile& sz = tabelle.GetSystem(system);
+    T_PS* anfang = sz.ErstePosition;
+    if (!anfang || !anfang->TaktInfo) return zeilen;
+    T_PS* ende =
+        system < tabelle.GetAnzSysteme() ? tabelle.GetSystem(system + 1).ErstePosition : nullptr;
+    const TSystemrahmen rahmen{&sz, anfang, ende, system};
+    const bool erstesSystem = sz.ErsterTakt <= 1;
+
+    int nummer = 0;
+    for (const TZeilenplan& plan : Zeilenplaene(komposition, anfang->TaktInfo->Get_AktSystem())) {
+        TZeilenInhalt inhalt;
+        inhalt.Lage = {m.X(sz.YPos + m.Einheiten(plan.Abstand)), m.S()};
+        inhalt.XAnfang = m.X(sz.XUrsprung);
+        inhalt.XEnde = m.X(static_cast<long long>(sz.XUrsprung) + std::max(0, sz.Breite));
+        inhalt.Schluessel = SchluesselVon(komposition, plan.Stimmen.front(), m.Kontext);
+        inhalt.Vorzeichen = VorzeichenVon(anfang);
+        if (erstesSystem) inhalt.Taktangabe = anfang->TaktInfo->GetTaktart();
+        FuelleZeile(inhalt, rahmen, plan.Stimmen, komposition, m);
+        ++nummer;
+        for (auto& akkord : inhalt.Akkorde)
+            akkord.Zeile = nummer;
+        zeilen.push_back(std::move(inhalt));
+    }
+    return zeilen;
+}

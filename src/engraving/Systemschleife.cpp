@@ -1,0 +1,190 @@
+#include "engraving/Systemschleife.h"
+
+#include <algorithm>
+
+#include "engraving/Layoutsicht.h"
+#include "engraving/SystemFuellen.h"
+#include "engraving/Systemtabelle.h"
+#include "engraving/VertikaleVerteilung.h"
+#include "model/Komposition.h"
+#include "model/Navigation.h"
+#include "model/NotenSystem.h"
+
+namespace {
+constexpr int32_t HalteabstandNachCursor = 40320;
+
+T_PS* NaechsterTaktanfang(const T_PS* s) {
+    T_PS* n = s ? s->Nachfolger() : nullptr;
+    while (n && !n->TaktInfo) n = n->Nachfolger();
+    return n;
+}
+
+struct THaltehinweise {
+    bool A = false, B = false;
+};
+
+// After note input the systems around the cursor keep their bar counts, so
+// that a bar being typed into does not jump between systems.
+THaltehinweise Haltehinweise(TKomposition& k, const TLayoutsicht& sicht, const TLayoutAnlass& anlass) {
+    THaltehinweise h;
+    T_PS* cursor = k.GetCursorPlatz();
+    if (!anlass.NachNoteneingabe || !cursor || (sicht.Einzelstimme && !sicht.Arbeitsansicht)) return h;
+    int32_t folgend = 0;
+    for (const T_PS* s = cursor; s && folgend < HalteabstandNachCursor; s = s->Nachfolger())
+        folgend += std::max(s->Dauer, 1);
+    if (folgend < HalteabstandNachCursor) return h;
+    T_PS* takt = GetTaktanfang(cursor);
+    h.B = IstSystemanfang(NaechsterTaktanfang(takt), sicht.Einzelstimme);
+    h.A = IstSystemanfang(takt, sicht.Einzelstimme) ||
+          IstSystemanfang(GetTaktanfang(cursor->Vorgaenger()), sicht.Einzelstimme);
+    return h;
+}
+
+// A piece whose first bar is shorter than its metre opens with an upbeat.
+bool BeginntMitAuftakt(const T_PS* erster) {
+    if (!erster || !erster->TaktInfo) return false;
+    int32_t dauer = 0;
+    const T_PS* s = erster;
+    do {
+        dauer += s->Dauer;
+        s = s->Nachfolger();
+    } while (s && !s->TaktInfo);
+    return dauer < erster->TaktInfo->GetTaktDauer();
+}
+
+class TSystemschleife {
+  public:
+    TSystemschleife(TKomposition& k, TSystemtabelle& t, const TLayoutAnlass& anlass)
+        : k_(k), t_(t), layout_(k.GetAktLayout()), sicht_(TLayoutsicht::Von(k)), anlass_(anlass) {
+        s_ = layout_.Notenlinienabstand > 0 ? layout_.Notenlinienabstand
+                                            : TNotenlayoutWerte::NotenlinienabstandStattNull;
+    }
+
+    int Laufe(int a, T_PS* erster, int basis, int startseite);
+
+  private:
+    void BereiteVor(int a, T_PS* erster, int seite);
+    int Seitenhoehe(int seite, int systemhoehe) const;
+    int Hoehe(int a) { return System(a).GetSystembreite() * s_ / 5; }
+    TNotenSystem& System(int a) {
+        TNotenSystem& system = Systemdefinition(k_, sicht_, t_.GetSystem(a).ErstePosition);
+        system.SetAktSysnr(a);
+        return system;
+    }
+    void Abschneiden(const char* grund);
+
+    TKomposition& k_;
+    TSystemtabelle& t_;
+    const TNotenlayout& layout_;
+    TLayoutsicht sicht_;
+    const TLayoutAnlass& anlass_;
+    int s_ = 7;
+};
+
+void TSystemschleife::BereiteVor(int a, T_PS* erster, int seite) {
+    Systemzeile& z = t_.System(a);
+    z.ErstePosition = erster;
+    z.Seite = seite;
+    if (!erster) return;
+    const TNotenSystem& system = System(a);
+    z.Zusatzplatz = system.GetZusatzplatzvonSystem(a);
+    z.EinschubLinks = system.GetEinschubLinksvonSystem(a);
+    z.Wunschtaktzahl = sicht_.Druckansicht() ? static_cast<int16_t>(system.GetTaktzahlvonSystem(a)) : 0;
+}
+
+// In the working view of the full score a page always holds one system.
+int TSystemschleife::Seitenhoehe(int seite, int systemhoehe) const {
+    const int hoehe = layout_.GetSeitenhoehe();
+    if (!sicht_.Arbeitsansicht || sicht_.Einzelstimme) return hoehe;
+    const int oben = layout_.GetOberrand(seite);
+    if (hoehe >= systemhoehe + oben) return hoehe;
+    return systemhoehe + oben + layout_.GetUnterrand(seite) + 4 * s_;
+}
+
+void TSystemschleife::Abschneiden(const char* grund) {
+    t_.Abgeschnitten = true;
+    t_.Meldung = grund;
+}
+
+int TSystemschleife::Laufe(int a, T_PS* erster, int basis, int p) {
+    const THaltehinweise halte = Haltehinweise(k_, sicht_, anlass_);
+    if (basis == 1 && a == 1 && !anlass_.AuftaktIstErsterTakt && BeginntMitAuftakt(erster)) basis = 0;
+    if (a == 1) k_.GetAktLayout().LetztesSystemSeite1 = TNotenlayoutWerte::KeinLetztesSystemSeite1;
+    t_.SetSeitenanfang(p, erster);
+    BereiteVor(a, erster, p);
+    Systemzeile& start = t_.System(a);
+    start.YPos = layout_.GetOberrand(p);
+    start.Nummernbasis = basis;
+    if (a == 1) start.Zaehlerstand = 0;
+    int cursorseite = 1;
+    T_PS* platz = erster;
+    for (;;) {
+        Systemzeile& z = t_.System(a);
+        TSystemfuellung f;
+        f.Breite = layout_.GetSeitenbreite() - layout_.GetLinkerRand(p) - layout_.GetRechterRand(p);
+        f.HalteA = halte.A;
+        f.HalteB = halte.B;
+        f.Systemnummer = a;
+        f.Notenlinienabstand = s_;
+        f.NummerAlle = anlass_.NummerAlle;
+        z.Breite = f.Breite;
+        bool cursorsystem = false;
+        const bool ende = SystemFuellen(k_, z, f, cursorsystem, platz);
+        if (cursorsystem) cursorseite = p;
+        const int hoeheA = Hoehe(a);
+        const int32_t abstand = System(a).GetMindestAbstandZumUnteren();
+        BereiteVor(a + 1, platz, p);
+        Systemzeile& naechste = t_.System(a + 1);
+        naechste.YPos = z.YPos + abstand * s_ / 5 + hoeheA + z.Zusatzplatz * s_ / 5;
+        naechste.Nummernbasis = z.Nummernbasis;
+        naechste.Zaehlerstand = z.ZaehlerstandEnde + 1;
+        if (ende) break;
+        const int hoeheNaechste = Hoehe(a + 1);
+        if (Seitenhoehe(p, hoeheNaechste) - layout_.GetUnterrand(p) < hoeheNaechste + naechste.YPos) {
+            if (p >= TSystemtabelle::MaxSeiten) {
+                Abschneiden("Das Layout endet nach 300 Seiten; der Rest des Stücks hat keine Systeme.");
+                break;
+            }
+            if (p == 1) k_.GetAktLayout().LetztesSystemSeite1 = a;
+            ++p;
+            naechste.YPos = layout_.GetOberrand(p);
+            naechste.Seite = p;
+            t_.SetSeitenanfang(p, platz);
+        }
+        if (a >= TSystemtabelle::MaxSysteme) {
+            Abschneiden("Das Layout endet nach 499 Systemen; der Rest des Stücks hat keine Systeme.");
+            break;
+        }
+        ++a;
+    }
+    if (t_.GetSystem(a).Seite != p) --p; // the last page change found no system left
+    const int vorher = t_.Systemzahl;
+    t_.Systemzahl = a;
+    t_.System(a + 1).Seite = -1;
+    t_.Seitenzahl = p;
+    t_.SystemzahlGeaendert = vorher != a;
+    return cursorseite;
+}
+} // namespace
+
+int BerechneSysteme(TKomposition& komposition, TSystemtabelle& tabelle, int erstesSystem,
+                    T_PS* erster, int basis, int startseite, const TLayoutAnlass& anlass) {
+    if (anlass.Mausziehen) return tabelle.Cursorseite;
+    erstesSystem = std::clamp(erstesSystem, 1, TSystemtabelle::MaxSysteme);
+    startseite = std::clamp(startseite, 1, TSystemtabelle::MaxSeiten);
+    tabelle.Abgeschnitten = false;
+    tabelle.Meldung.clear();
+    T_PS* anfang = GetTaktanfang(erster);
+    if (!anfang) {
+        tabelle.Systemzahl = erstesSystem - 1;
+        tabelle.Seitenzahl = erstesSystem > 1 ? tabelle.GetSystem(erstesSystem - 1).Seite : 0;
+        return 1;
+    }
+    const int seite = TSystemschleife(komposition, tabelle, anlass).Laufe(erstesSystem, anfang, basis, startseite);
+    if (!komposition.GetAktLayout().Arbeitsansicht) VerteileVertikal(komposition, tabelle, startseite);
+    UebertrageZeilen(komposition, tabelle);
+    // Balancing may have moved the cursor's system to another page.
+    const int cursorsystem = tabelle.GetSystemVon(komposition.GetCursorPlatz());
+    tabelle.Cursorseite = cursorsystem > 0 ? tabelle.GetSystem(cursorsystem).Seite : seite;
+    return tabelle.Cursorseite;
+}

@@ -1,0 +1,146 @@
+#include "engraving/Zeilenmaler.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engraving/Akkordzeichner.h"
+#include "engraving/Balken.h"
+#include "engraving/Balkengruppen.h"
+#include "engraving/Fahnenwahl.h"
+#include "engraving/GlyphAmBezug.h"
+#include "engraving/Haltebogen.h"
+#include "engraving/MGrafik.h"
+#include "engraving/Notenlinien.h"
+
+namespace {
+constexpr int Be = 4, Kreuz = 5;
+
+int Zeitsignaturbreite(const TMGrafik& maler, const std::optional<Taktart>& t) {
+    if (!t) return 0;
+    return (t->Zaehler > 9 || t->Nenner > 9 ? 3 : 2) * maler.GetNotenlinienabstand();
+}
+
+// A voice's chords in order, by index into the row's list.
+std::map<int, std::vector<int>> NachStimmen(const std::vector<TSatzAkkord>& akkorde) {
+    std::map<int, std::vector<int>> stimmen;
+    for (int i = 0; i < static_cast<int>(akkorde.size()); ++i)
+        stimmen[akkorde[i].Stimme].push_back(i);
+    return stimmen;
+}
+
+THalsrichtung Gruppenrichtung(const std::vector<TSatzAkkord>& akkorde,
+                              const std::vector<int>& gruppe) {
+    const TStimmrolle rolle = akkorde[gruppe.front()].Rolle;
+    int unterste = 1000, oberste = -1000;
+    for (const int i : gruppe) {
+        unterste = std::min(unterste, akkorde[i].Koepfe.front().Position);
+        oberste = std::max(oberste, akkorde[i].Koepfe.back().Position);
+    }
+    return BestimmeHalsrichtung(unterste, oberste, rolle);
+}
+} // namespace
+
+int TZeilenmaler::KopfEnde(const TZeilenInhalt& inhalt) const {
+    const int s = inhalt.Lage.S;
+    int x = inhalt.XAnfang + s / 2 + maler_.getBreite(SchluesselGlyphe(inhalt.Schluessel)) + s / 2;
+    const int anzahl = std::min(7, std::abs(inhalt.Vorzeichen));
+    if (anzahl > 0) x += anzahl * maler_.getBreite(inhalt.Vorzeichen > 0 ? Kreuz : Be) + s / 2;
+    if (inhalt.Taktangabe) x += Zeitsignaturbreite(maler_, inhalt.Taktangabe) + s / 2;
+    return x + s;
+}
+
+int TZeilenmaler::ZeichneZeilenkopf(const TZeilenInhalt& inhalt) {
+    const TZeilenlage& lage = inhalt.Lage;
+    const int s = lage.S;
+    int x = inhalt.XAnfang + s / 2;
+    const int schluessel = SchluesselGlyphe(inhalt.Schluessel);
+    ZeichneAmBezug(maler_, tabelle_, schluessel, x, lage.Y(SchluesselPosition(inhalt.Schluessel)));
+    x += maler_.getBreite(schluessel) + s / 2;
+    const int anzahl = std::min(7, std::abs(inhalt.Vorzeichen));
+    const int glyphe = inhalt.Vorzeichen > 0 ? Kreuz : Be;
+    const auto& positionen = Tonartpositionen(inhalt.Schluessel, inhalt.Vorzeichen > 0);
+    for (int i = 0; i < anzahl; ++i) {
+        ZeichneAmBezug(maler_, tabelle_, glyphe, x, lage.Y(positionen[i]));
+        x += maler_.getBreite(glyphe);
+    }
+    if (anzahl > 0) x += s / 2;
+    if (inhalt.Taktangabe) {
+        maler_.ZeichneTaktart(x + s / 2, lage.YOben, 1, *inhalt.Taktangabe);
+        x += Zeitsignaturbreite(maler_, inhalt.Taktangabe) + s / 2;
+    }
+    return x;
+}
+
+void TZeilenmaler::Zeichne(const TZeilenInhalt& inhalt) {
+    TCanvas* canvas = maler_.GetCanvas();
+    if (!canvas) return;
+    const int lw = maler_.GetLinienbreite();
+    ZeichneNotenlinien(*canvas, inhalt.Lage, inhalt.XAnfang, inhalt.XEnde, lw);
+    ZeichneZeilenkopf(inhalt);
+    for (const auto& strich : inhalt.Taktstriche)
+        ZeichneTaktstrich(*canvas, strich.Art, strich.X, inhalt.Lage, inhalt.Lage.YUnten(), lw);
+    ZeichneAkkorde(inhalt);
+}
+
+void TZeilenmaler::ZeichneAkkorde(const TZeilenInhalt& inhalt) {
+    const auto& akkorde = inhalt.Akkorde;
+    const TZeilenlage& lage = inhalt.Lage;
+    const int s = lage.S;
+    TAkkordzeichner zeichner(maler_, tabelle_, treffer_);
+    std::vector<TGezeichneterAkkord> gezeichnet(akkorde.size());
+    std::vector<bool> erledigt(akkorde.size(), false);
+
+    for (const auto& [stimme, folge] : NachStimmen(akkorde)) {
+        // beam groups bar by bar
+        for (size_t a = 0; a < folge.size();) {
+            size_t b = a;
+            while (b < folge.size() && akkorde[folge[b]].Takt == akkorde[folge[a]].Takt)
+                ++b;
+            std::vector<TBalkenNote> noten;
+            for (size_t k = a; k < b; ++k) {
+                const auto& akk = akkorde[folge[k]];
+                noten.push_back({akk.Beginn, akk.Notenwert, akk.Pause || akk.Koepfe.empty()});
+            }
+            const int takt = akkorde[folge[a]].Takt;
+            const Taktart metrum = takt >= 0 && takt < static_cast<int>(inhalt.Taktarten.size())
+                                       ? inhalt.Taktarten[takt]
+                                       : Taktart{};
+            for (const auto& gruppe : Balkengruppen(noten, metrum)) {
+                std::vector<int> indizes;
+                for (const int g : gruppe)
+                    indizes.push_back(folge[a + g]);
+                const THalsrichtung richtung = Gruppenrichtung(akkorde, indizes);
+                std::vector<TBalkenStiel> stiele;
+                for (const int i : indizes) {
+                    gezeichnet[i] = zeichner.Zeichne(akkorde[i], lage, richtung, false);
+                    erledigt[i] = true;
+                    stiele.push_back({gezeichnet[i].HalsX, gezeichnet[i].YKopfFern,
+                                      gezeichnet[i].YKopfNah, AnzahlFahnen(akkorde[i].Notenwert),
+                                      akkorde[i].Notenwert});
+                }
+                ZeichneBalken(*maler_.GetCanvas(), BerechneBalkenlage(stiele, richtung, lage),
+                              stiele, s, maler_.GetLinienbreite());
+            }
+            a = b;
+        }
+        for (const int i : folge)
+            if (!erledigt[i]) gezeichnet[i] = zeichner.Zeichne(akkorde[i], lage);
+
+        // ties to the same tone of the voice's next chord, or to the staff end
+        for (size_t k = 0; k < folge.size(); ++k) {
+            const TSatzAkkord& akk = akkorde[folge[k]];
+            const bool hatNaechsten = k + 1 < folge.size();
+            for (const auto& kopf : akk.Koepfe) {
+                if (!kopf.Gebunden) continue;
+                const bool oben = akk.Rolle == TStimmrolle::Oben ||
+                                  (akk.Rolle == TStimmrolle::Allein &&
+                                   gezeichnet[folge[k]].Richtung == THalsrichtung::Ab);
+                const int x2 = hatNaechsten ? gezeichnet[folge[k + 1]].KopfLinks - s / 4
+                                            : inhalt.XEnde - s / 2;
+                const int y = lage.Y(kopf.Position) + (oben ? -s / 2 - 1 : s / 2 + 1);
+                ZeichneHaltebogen(*maler_.GetCanvas(),
+                                  {gezeichnet[folge[k]].KopfRechts + s / 4, x2, y, oben}, s);
+            }
+        }
+    }
+}

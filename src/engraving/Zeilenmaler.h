@@ -1,0 +1,53 @@
+#pragma once
+// The row painter: one staff of one system with everything on it at the x
+// positions the spacing gave — staff lines, clef, key and time signature at
+// the start, bar lines, and the chords and rests of its voices with beams,
+// flags and ties.
+#include <optional>
+#include <vector>
+
+#include "engraving/Satzakkord.h"
+#include "engraving/Schluessel.h"
+#include "engraving/Taktstrich.h"
+#include "engraving/Zeilenlage.h"
+#include "model/Taktart.h"
+
+class TMGrafik;
+class TUrsprungsSymbole;
+class TNotenTrefferliste;
+
+struct TSatzTaktstrich {
+    int X = 0;
+    TTaktstrichArt Art = TTaktstrichArt::Einfach;
+};
+
+struct TZeilenInhalt {
+    TZeilenlage Lage;
+    int XAnfang = 0; // staff start
+    int XEnde = 0;   // staff end
+    TSchluesselart Schluessel = TSchluesselart::Violin;
+    int Vorzeichen = 0;                // key signature: > 0 sharps, < 0 flats
+    std::optional<Taktart> Taktangabe; // time signature at the start, if shown
+    std::vector<Taktart> Taktarten;    // metre of each bar (index TSatzAkkord::Takt)
+    std::vector<TSatzTaktstrich> Taktstriche;
+    std::vector<TSatzAkkord> Akkorde; // in time order per voice
+};
+
+class TZeilenmaler {
+  public:
+    TZeilenmaler(TMGrafik& maler, const TUrsprungsSymbole& tabelle, TNotenTrefferliste* treffer)
+        : maler_(maler), tabelle_(tabelle), treffer_(treffer) {}
+
+    void Zeichne(const TZeilenInhalt& inhalt);
+
+    // Where the first note may stand: right of clef, key and time signature.
+    int KopfEnde(const TZeilenInhalt& inhalt) const;
+
+  private:
+    int ZeichneZeilenkopf(const TZeilenInhalt& inhalt);
+    void ZeichneAkkorde(const TZeilenInhalt& inhalt);
+
+    TMGrafik& maler_;
+    const TUrsprungsSymbole& tabelle_;
+    TNotenTrefferliste* treffer_;
+};

@@ -1,0 +1,203 @@
+// Drawing a staff's content on the recording canvas: lengths, counts and
+// places a musician would check.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "Linienzug.h"
+#include "engraving/Akkordzeichner.h"
+#include "engraving/Balken.h"
+#include "engraving/Haltebogen.h"
+#include "engraving/MGrafik.h"
+#include "engraving/NotenTreffer.h"
+#include "engraving/Taktstrich.h"
+#include "engraving/UrsprungsSymbole.h"
+#include "engraving/Zeilenmaler.h"
+#include "model/Slice.h"
+#include "model/Zeit.h"
+
+namespace {
+constexpr int S = 10; // pen width 2
+
+class SatzZeichnenTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        tabelle.WaehleStartschrift(true);
+        maler.SetCanvas(&canvas);
+        maler.initGroesseUndText(S, "Arial", 1, "Arial");
+    }
+    TSatzAkkord Akkord(std::vector<int> positionen, int32_t wert, int x = 100) {
+        TSatzAkkord a;
+        a.X = x;
+        a.Notenwert = wert;
+        for (const int p : positionen)
+            a.Koepfe.push_back({p, 0, 0, false});
+        return a;
+    }
+    std::vector<Strecke> Staebe(int breite) {
+        std::vector<Strecke> auswahl;
+        for (const auto& st : Strecken(canvas))
+            if (st.Senkrecht() && st.breite == breite && st.Laenge() > 0) auswahl.push_back(st);
+        return auswahl;
+    }
+    TUrsprungsSymbole tabelle;
+    TAufzeichnungsCanvas canvas;
+    TMGrafik maler{tabelle, nullptr};
+    TNotenTrefferliste treffer;
+    TAkkordzeichner zeichner{maler, tabelle, &treffer};
+    TZeilenlage lage{100, S};
+};
+
+TEST_F(SatzZeichnenTest, NoteOnTheTopLineGetsADownStemOfThreeAndAHalfSpaces) {
+    const TGezeichneterAkkord a = zeichner.Zeichne(Akkord({8}, Ticks::Viertel), lage);
+    EXPECT_EQ(a.Richtung, THalsrichtung::Ab);
+    const auto staebe = Staebe(maler.GetLinienbreite());
+    ASSERT_EQ(staebe.size(), 1u);
+    EXPECT_EQ(staebe[0].x1, 100) << "a down stem hangs from the head's left side";
+    EXPECT_EQ(staebe[0].y1, lage.Y(8));
+    EXPECT_EQ(staebe[0].Laenge(), 35);
+}
+
+TEST_F(SatzZeichnenTest, HighNoteStemReachesTheMiddleLine) {
+    zeichner.Zeichne(Akkord({14}, Ticks::Viertel), lage);
+    const auto staebe = Staebe(maler.GetLinienbreite());
+    ASSERT_EQ(staebe.size(), 1u);
+    EXPECT_EQ(staebe[0].y2, lage.Y(TZeilenlage::Mittellinie));
+}
+
+TEST_F(SatzZeichnenTest, LedgerLinesAreCountedAndSpanTheHead) {
+    zeichner.Zeichne(Akkord({-6}, Ticks::Halbe), lage);
+    std::vector<int> ys;
+    for (const auto& st : Strecken(canvas))
+        if (st.Waagerecht() && st.Laenge() > 0) {
+            ys.push_back(st.y1);
+            EXPECT_LT(st.x1, 100);
+            EXPECT_GT(st.x2, 100 + zeichner.Kopfbreite(Ticks::Halbe));
+        }
+    EXPECT_EQ(ys, (std::vector<int>{lage.Y(-6), lage.Y(-4), lage.Y(-2)}));
+}
+
+TEST_F(SatzZeichnenTest, SecondInAChordSitsOnTheOtherSideOfTheStem) {
+    zeichner.Zeichne(Akkord({2, 3}, Ticks::Viertel), lage);
+    ASSERT_EQ(treffer.Alle().size(), 2u);
+    const int w = zeichner.Kopfbreite(Ticks::Viertel);
+    EXPECT_EQ(treffer.Alle()[0].Links, 100);
+    EXPECT_EQ(treffer.Alle()[1].Links, 100 + w - maler.GetLinienbreite()) << "right of the up stem";
+}
+
+TEST_F(SatzZeichnenTest, DotOfANoteOnALineGoesIntoTheSpaceAbove) {
+    zeichner.Zeichne(Akkord({4}, Ticks::Viertel * 3 / 2), lage);
+    int oben = 1 << 30, unten = -(1 << 30);
+    for (const auto& st : Strecken(canvas))
+        if (st.Waagerecht() && st.breite == 1)
+            oben = std::min(oben, st.y1), unten = std::max(unten, st.y1);
+    EXPECT_EQ((oben + unten) / 2, lage.Y(5));
+}
+
+TEST_F(SatzZeichnenTest, AccidentalsOfAClusterStayLeftOfTheHeadsAndApart) {
+    TSatzAkkord a = Akkord({0, 1, 3}, Ticks::Viertel);
+    for (auto& k : a.Koepfe)
+        k.Vorzeichen = 1; // flats
+    zeichner.Zeichne(a, lage);
+    std::vector<int> xs;
+    for (const auto& z : canvas.Aufrufe(TCanvasAufruf::Art::Zeichen))
+        if (z.zeichen == tabelle.GetZeichen(4)) xs.push_back(z.x);
+    ASSERT_EQ(xs.size(), 3u);
+    std::sort(xs.begin(), xs.end());
+    const int breite = maler.getBreite(4);
+    for (size_t i = 0; i + 1 < xs.size(); ++i)
+        EXPECT_GE(xs[i + 1] - xs[i], breite) << "columns do not overlap";
+    EXPECT_LE(xs.back() + breite, 100);
+}
+
+TEST_F(SatzZeichnenTest, BeamSlopeIsLimitedAndEveryStemIsLongEnough) {
+    // a steep rise over a close group
+    std::vector<TBalkenStiel> stiele = {{100, lage.Y(-2), lage.Y(-2), 1, Ticks::Achtel},
+                                        {120, lage.Y(3), lage.Y(3), 1, Ticks::Achtel},
+                                        {140, lage.Y(9), lage.Y(9), 2, Ticks::Sechzehntel}};
+    const TBalkenlage b = BerechneBalkenlage(stiele, THalsrichtung::Auf, lage);
+    EXPECT_LE(std::abs(b.YEnde - b.YAnfang), S / 2);
+    for (const auto& st : stiele) {
+        EXPECT_GE(st.YKopfNah - b.Y(st.X), 3 * S + (st.Fahnen - 1) * Balkenabstand(S)) << st.X;
+        EXPECT_LE(b.Y(st.X), lage.Y(TZeilenlage::Mittellinie));
+    }
+}
+
+TEST_F(SatzZeichnenTest, SixteenthAfterADottedEighthGetsAStubPointingBack) {
+    std::vector<TBalkenStiel> stiele = {{100, lage.Y(2), lage.Y(2), 1, Ticks::Achtel * 3 / 2},
+                                        {140, lage.Y(2), lage.Y(2), 2, Ticks::Sechzehntel}};
+    const TBalkenlage b = BerechneBalkenlage(stiele, THalsrichtung::Auf, lage);
+    ZeichneBalken(canvas, b, stiele, S, maler.GetLinienbreite());
+    const int zweiteEbene = b.Y(140) + Balkenabstand(S);
+    int links = 1 << 30, rechts = -(1 << 30);
+    for (const auto& st : Staebe(1))
+        if (st.y1 == zweiteEbene) links = std::min(links, st.x1), rechts = std::max(rechts, st.x1);
+    EXPECT_EQ(rechts, 140);
+    EXPECT_EQ(links, 140 - S);
+}
+
+TEST_F(SatzZeichnenTest, TieIsThickestInTheMiddleAndThinAtItsEnds) {
+    ZeichneHaltebogen(canvas, {100, 180, 150, false}, S);
+    const auto staebe = Staebe(1);
+    ASSERT_EQ(staebe.size(), 81u);
+    EXPECT_LE(staebe.front().Laenge(), 1);
+    EXPECT_LE(staebe.back().Laenge(), 1);
+    EXPECT_EQ(staebe[40].Laenge(), Bogendicke(S) + 1);
+    EXPECT_GT(staebe[40].y1, 150) << "bows downwards";
+}
+
+TEST_F(SatzZeichnenTest, RepeatBarLinesPutTheirDotsIntoTheMiddleSpaces) {
+    ZeichneTaktstrich(canvas, TTaktstrichArt::WiederholungEnde, 300, lage, lage.YUnten(), 2);
+    std::vector<int> punktzeilen;
+    for (const auto& st : Strecken(canvas))
+        if (st.Waagerecht()) punktzeilen.push_back(st.y1);
+    ASSERT_FALSE(punktzeilen.empty());
+    const auto [min, max] = std::minmax_element(punktzeilen.begin(), punktzeilen.end());
+    EXPECT_LT(*min, lage.Y(5) + 1);
+    EXPECT_GT(*max, lage.Y(3) - 1);
+    EXPECT_GT(*min, lage.Y(6));
+    EXPECT_LT(*max, lage.Y(2));
+    int dick = 0;
+    for (const auto& st : Staebe(1))
+        if (st.y1 == lage.YOben && st.y2 == lage.YUnten() && st.x1 > 300 - DickerStrich(S)) ++dick;
+    EXPECT_EQ(dick, DickerStrich(S));
+}
+
+TEST_F(SatzZeichnenTest, AClickOnANoteHeadFindsItsSliceVoiceAndLine) {
+    T_PS erste, zweite;
+    TZeilenInhalt inhalt;
+    inhalt.Lage = lage;
+    inhalt.XAnfang = 20;
+    inhalt.XEnde = 400;
+    inhalt.Taktangabe = MacheTaktart(2, 4);
+    inhalt.Taktarten = {MacheTaktart(2, 4)};
+    TSatzAkkord oben = Akkord({5, 9}, Ticks::Achtel, 150);
+    oben.Rolle = TStimmrolle::Oben;
+    oben.Koepfe[1].Akkordton = 1;
+    oben.Slice = &erste, oben.Stimme = 1, oben.Zeile = 2;
+    TSatzAkkord oben2 = Akkord({6}, Ticks::Achtel, 200);
+    oben2.Rolle = TStimmrolle::Oben, oben2.Beginn = Ticks::Achtel;
+    oben2.Slice = &zweite, oben2.Stimme = 1, oben2.Zeile = 2;
+    TSatzAkkord unten = Akkord({0}, Ticks::Viertel, 150);
+    unten.Rolle = TStimmrolle::Unten;
+    unten.Slice = &erste, unten.Stimme = 2, unten.Zeile = 2;
+    inhalt.Akkorde = {oben, oben2, unten};
+    TZeilenmaler(maler, tabelle, &treffer).Zeichne(inhalt);
+
+    const auto kopf = [&](int x, int p) { return treffer.Finde(x + 3, lage.Y(p) + 1); };
+    ASSERT_TRUE(kopf(150, 9));
+    EXPECT_EQ(kopf(150, 9)->Slice, &erste);
+    EXPECT_EQ(kopf(150, 9)->Stimme, 1);
+    EXPECT_EQ(kopf(150, 9)->Zeile, 2);
+    EXPECT_EQ(kopf(150, 9)->Akkordton, 1);
+    ASSERT_TRUE(kopf(200, 6));
+    EXPECT_EQ(kopf(200, 6)->Slice, &zweite);
+    ASSERT_TRUE(kopf(150, 0));
+    EXPECT_EQ(kopf(150, 0)->Stimme, 2);
+    EXPECT_FALSE(treffer.Finde(300, lage.Y(4)));
+
+    for (const auto& z : canvas.Aufrufe(TCanvasAufruf::Art::Zeichen))
+        EXPECT_NE(z.zeichen, tabelle.GetZeichen(7)) << "beamed eighths carry no flags";
+}
+} // namespace
