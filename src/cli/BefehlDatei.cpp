@@ -11,7 +11,6 @@
 
 namespace velmor::cli {
 
-namespace {
 std::unique_ptr<TKomposition> Lade(const std::string& pfad) {
     TLadeergebnis ergebnis = LadeKomposition(std::filesystem::path(pfad));
     if (ergebnis.DateiFehlt) throw std::runtime_error("no such file: " + pfad);
@@ -23,7 +22,6 @@ std::string EinzigeEingabe(const TArgumente& args) {
     if (args.Positionen().size() != 1) throw Bedienfehler("give exactly one input file");
     return args.Positionen().front();
 }
-} // namespace
 
 void SchreibePartitur(const std::string& pfad, const TKomposition& komposition) {
     if (std::filesystem::path(pfad).extension() != ".vlm")

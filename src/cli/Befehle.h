@@ -2,17 +2,26 @@
 // The commands of velmor-cli. Each answers the exit status and writes its
 // result to `aus`; bad input raises an exception that Ausfuehren reports.
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <vector>
 
 class TKomposition;
 
 namespace velmor::cli {
+class TArgumente;
+
+// Reads a score or template file; a missing or damaged file raises an
+// exception with a one-line message.
+std::unique_ptr<TKomposition> Lade(const std::string& pfad);
+// The one positional argument (wrong usage when there is not exactly one).
+std::string EinzigeEingabe(const TArgumente& args);
 // Writes the composition to a .vlm file (other extensions are wrong usage).
 void SchreibePartitur(const std::string& pfad, const TKomposition& komposition);
 int BefehlNeu(const std::vector<std::string>& argumente, std::ostream& aus);
 int BefehlKonvertieren(const std::vector<std::string>& argumente, std::ostream& aus);
 int BefehlAuszug(const std::vector<std::string>& argumente, std::ostream& aus);
+int BefehlLayout(const std::vector<std::string>& argumente, std::ostream& aus);
 #ifdef VELMOR_MIT_QT
 int BefehlGlyphen(const std::vector<std::string>& argumente, std::ostream& aus);
 #endif

@@ -22,6 +22,10 @@ Commands:
       Reads a score or template file and writes it as a score file.
   dump FILE
       Prints the composition of a score or template file as JSON.
+  layout FILE [--json]
+      Runs spacing and page breaking on a score or template file and prints
+      its systems (first bar, bar count, x origin, y, page, free space,
+      overfull flag), its pages and each slice's x and width.
   glyphs -o OUT.png [--staff-space S] [--from G] [--to G] [--bitmaps]
       Draws every glyph of the glyph table (or glyphs G..G) in a labelled grid
       over a five-line staff at staff space S pixels (3..40, default 7), each on
@@ -43,6 +47,7 @@ constexpr Befehl Befehle[] = {
     {"new", BefehlNeu},
     {"convert", BefehlKonvertieren},
     {"dump", BefehlAuszug},
+    {"layout", BefehlLayout},
 #ifdef VELMOR_MIT_QT
     {"glyphs", BefehlGlyphen},
 #endif

@@ -65,12 +65,8 @@ class TSystemschleife {
   private:
     void BereiteVor(int a, T_PS* erster, int seite);
     int Seitenhoehe(int seite, int systemhoehe) const;
-    int Hoehe(int a) { return System(a).GetSystembreite() * s_ / 5; }
-    TNotenSystem& System(int a) {
-        TNotenSystem& system = Systemdefinition(k_, sicht_, t_.GetSystem(a).ErstePosition);
-        system.SetAktSysnr(a);
-        return system;
-    }
+    int Hoehe(int a) const { return t_.GetSystem(a).Hoehe * s_ / 5; }
+    TNotenSystem& System(const T_PS* takt);
     void Abschneiden(const char* grund);
 
     TKomposition& k_;
@@ -79,17 +75,39 @@ class TSystemschleife {
     TLayoutsicht sicht_;
     const TLayoutAnlass& anlass_;
     int s_ = 7;
+    // The definition found last and the bar it was found for: the next
+    // search walks back only to that bar.
+    const TTaktInfo* bekannterTakt_ = nullptr;
+    TNotenSystem* bekanntesSystem_ = nullptr;
 };
+
+TNotenSystem& TSystemschleife::System(const T_PS* takt) {
+    if (sicht_.Einzelstimme || !takt || !takt->TaktInfo) return Systemdefinition(k_, sicht_, takt);
+    for (const TTaktInfo* t = takt->TaktInfo.get(); t; t = t->VorigerTakt) {
+        if (t->System) {
+            bekanntesSystem_ = t->System.get();
+            break;
+        }
+        if (t == bekannterTakt_ && bekanntesSystem_) break;
+        if (!t->VorigerTakt) bekanntesSystem_ = nullptr;
+    }
+    bekannterTakt_ = takt->TaktInfo.get();
+    return bekanntesSystem_ ? *bekanntesSystem_ : Systemdefinition(k_, sicht_, nullptr);
+}
 
 void TSystemschleife::BereiteVor(int a, T_PS* erster, int seite) {
     Systemzeile& z = t_.System(a);
     z.ErstePosition = erster;
     z.Seite = seite;
     if (!erster) return;
-    const TNotenSystem& system = System(a);
+    TNotenSystem& system = System(erster);
+    system.SetAktSysnr(a);
     z.Zusatzplatz = system.GetZusatzplatzvonSystem(a);
     z.EinschubLinks = system.GetEinschubLinksvonSystem(a);
     z.Wunschtaktzahl = sicht_.Druckansicht() ? static_cast<int16_t>(system.GetTaktzahlvonSystem(a)) : 0;
+    z.Hoehe = system.GetSystembreite();
+    z.Mindestabstand = system.GetMindestAbstandZumUnteren();
+    z.Zeilen = system.GetAnzZeilenVisible();
 }
 
 // In the working view of the full score a page always holds one system.
@@ -131,11 +149,9 @@ int TSystemschleife::Laufe(int a, T_PS* erster, int basis, int p) {
         bool cursorsystem = false;
         const bool ende = SystemFuellen(k_, z, f, cursorsystem, platz);
         if (cursorsystem) cursorseite = p;
-        const int hoeheA = Hoehe(a);
-        const int32_t abstand = System(a).GetMindestAbstandZumUnteren();
         BereiteVor(a + 1, platz, p);
         Systemzeile& naechste = t_.System(a + 1);
-        naechste.YPos = z.YPos + abstand * s_ / 5 + hoeheA + z.Zusatzplatz * s_ / 5;
+        naechste.YPos = z.YPos + z.Mindestabstand * s_ / 5 + Hoehe(a) + z.Zusatzplatz * s_ / 5;
         naechste.Nummernbasis = z.Nummernbasis;
         naechste.Zaehlerstand = z.ZaehlerstandEnde + 1;
         if (ende) break;

@@ -29,6 +29,9 @@ struct Systemzeile {
     int32_t YPos = 0;        // top of the system (pixels, page coordinates)
     int32_t Seite = -1;      // page of the system; -1 behind the last system
     int32_t Zusatzplatz = 0; // extra space after the system (units)
+    int32_t Hoehe = 0;       // height of the system's staves (units)
+    int32_t Mindestabstand = 0; // minimum distance to the system below (units)
+    int32_t Zeilen = 0;      // staff lines shown
 
     // --- for the page painter ----------------------------------------------
     int32_t ErsterTakt = 0;  // ordinal of the first bar in the chain, from 1

@@ -18,28 +18,16 @@ TNotenSystem& Systemdefinition(TKomposition& komposition, const TLayoutsicht& si
 }
 
 namespace {
-int Systemhoehe(TKomposition& k, const TLayoutsicht& sicht, const Systemzeile& z, int nummer) {
-    TNotenSystem& system = Systemdefinition(k, sicht, z.ErstePosition);
-    system.SetAktSysnr(nummer);
-    return system.GetSystembreite();
-}
-
-int AnzahlZeilen(TKomposition& k, const TLayoutsicht& sicht, const Systemzeile& z) {
-    return Systemdefinition(k, sicht, z.ErstePosition).GetAnzZeilenVisible();
-}
-
 // The gap between the systems of page `seite`, which holds `n` systems.
-int Abstand(TKomposition& k, const TLayoutsicht& sicht, const TSystemtabelle& tabelle, int seite,
-            int erstes, int n) {
-    const TNotenlayout& layout = k.GetAktLayout();
+int Abstand(const TNotenlayout& layout, const TSystemtabelle& tabelle, int seite, int erstes, int n) {
     const int s = layout.Notenlinienabstand;
     const int oben = layout.GetOberrand(seite);
     if (n < 2) return oben;
-    const int hoehe = Systemhoehe(k, sicht, tabelle.GetSystem(erstes), erstes) * s / 5;
+    const int hoehe = tabelle.GetSystem(erstes).Hoehe * s / 5;
     int g = (layout.GetSeitenhoehe() - oben - layout.GetUnterrand(seite) - n * hoehe) / n;
     const bool hochformat = layout.GetSeitenbreite() < layout.GetSeitenhoehe();
     if (seite == tabelle.GetAnzSeiten() && hochformat) {
-        const int zeilen = AnzahlZeilen(k, sicht, tabelle.GetSystem(erstes));
+        const int zeilen = tabelle.GetSystem(erstes).Zeilen;
         if (zeilen == 1 && n < 5) g = n < 3 ? g / 2 : 2 * g / 3;
         if (zeilen == 2 && n < 4) g = g / 2;
     }
@@ -49,7 +37,6 @@ int Abstand(TKomposition& k, const TLayoutsicht& sicht, const TSystemtabelle& ta
 
 void VerteileVertikal(TKomposition& k, TSystemtabelle& tabelle, int startseite) {
     const TNotenlayout& layout = k.GetAktLayout();
-    const TLayoutsicht sicht = TLayoutsicht::Von(k);
     if (layout.Seitenautomatik) tabelle.Seitenumbruch.MacheSeitenumbruch(tabelle, startseite);
     const int s = layout.Notenlinienabstand;
     int g = 0, n = 1;
@@ -59,11 +46,11 @@ void VerteileVertikal(TKomposition& k, TSystemtabelle& tabelle, int startseite) 
         if (seitenanfang) {
             n = tabelle.Seitenumbruch.GetAnzSystemeAufSeite(z.Seite);
             if (!layout.Seitenautomatik) n = tabelle.GetLetztesSystem(z.Seite) - i + 1;
-            g = Abstand(k, sicht, tabelle, z.Seite, i, n);
+            g = Abstand(layout, tabelle, z.Seite, i, n);
             z.YPos = layout.GetOberrand(z.Seite);
         } else if (layout.Seitenautomatik) {
             const Systemzeile& vorher = tabelle.GetSystem(i - 1);
-            z.YPos = vorher.YPos + Systemhoehe(k, sicht, vorher, i - 1) * s / 5 + g + 3 * s / std::max(n, 1) - 1;
+            z.YPos = vorher.YPos + vorher.Hoehe * s / 5 + g + 3 * s / std::max(n, 1) - 1;
         }
     }
 }
