@@ -210,19 +210,19 @@ void TNotenSeite::ZeichneSeitenausstattung(TKomposition& komposition, int seite)
     const int s = GetNotenlinienabstand();
     if (seite == 1) {
         int y = 2 * s;
-        for (const std::string& zeile : komposition.Titel) {
+        for (const std::string& zeile : komposition.Titel.GetZeilen()) {
             ZeichneText(seitenbreite_ / 2 - GeschaetzteBreite(zeile, GetTexthoehe1()) / 2, y, zeile,
                         true, 0, true);
             y += GetTexthoehe1() + s / 2;
         }
         int yKomponist = y;
-        for (const std::string& zeile : komposition.Komponist) {
+        for (const std::string& zeile : komposition.Komponist.GetZeilen()) {
             ZeichneText(rechterRand_ - GeschaetzteBreite(zeile, GetTexthoehe2()), yKomponist,
                         zeile);
             yKomponist += GetTexthoehe2();
         }
     } else if (!layout.Arbeitsansicht && layout.TitelAufAllenSeiten && !komposition.Titel.empty()) {
-        std::string kopf = komposition.Titel.front();
+        std::string kopf = komposition.Titel.GetZeilen().front();
         const TStimmInfo* stimme = komposition.GetEinzelstimmenmodus()
                                        ? komposition.GetStimmInfo(komposition.GetAktStimmeRoh())
                                        : nullptr;
