@@ -22,6 +22,7 @@ int BefehlNeu(const std::vector<std::string>& argumente, std::ostream& aus);
 int BefehlKonvertieren(const std::vector<std::string>& argumente, std::ostream& aus);
 int BefehlAuszug(const std::vector<std::string>& argumente, std::ostream& aus);
 int BefehlLayout(const std::vector<std::string>& argumente, std::ostream& aus);
+int BefehlTasten(const std::vector<std::string>& argumente, std::ostream& aus);
 #ifdef VELMOR_MIT_QT
 int BefehlGlyphen(const std::vector<std::string>& argumente, std::ostream& aus);
 #endif

@@ -26,6 +26,12 @@ Commands:
       Runs spacing and page breaking on a score or template file and prints
       its systems (first bar, bar count, x origin, y, page, free space,
       overfull flag), its pages and each slice's x and width.
+  keys FILE -o OUT.vlm [--voice V] [--bar B] "KEYS"
+      Types KEYS as the score window's key handler would, from the start of
+      bar B (default 1) in voice V (default 1), and writes the result. KEYS
+      is a space-separated list of key names as Qt writes them: C, Shift+C,
+      Ctrl+Z, 8, ., #, Left, F4, Space, Backspace. Keys that are refused are
+      reported on standard error and typing goes on.
   glyphs -o OUT.png [--staff-space S] [--from G] [--to G] [--bitmaps]
       Draws every glyph of the glyph table (or glyphs G..G) in a labelled grid
       over a five-line staff at staff space S pixels (3..40, default 7), each on
@@ -48,6 +54,7 @@ constexpr Befehl Befehle[] = {
     {"convert", BefehlKonvertieren},
     {"dump", BefehlAuszug},
     {"layout", BefehlLayout},
+    {"keys", BefehlTasten},
 #ifdef VELMOR_MIT_QT
     {"glyphs", BefehlGlyphen},
 #endif
