@@ -62,7 +62,12 @@ class TNotenfenster {
     std::string Rueckgaengig();
 
     bool IstFormZuSpeichern() const { return rahmen_.IstGeaendert(); }
-    void SetzeZuSpeichern(bool an) { rahmen_.SetGeaendert(an); }
+    // Sets the modified flag; `erzwungen` makes closing ask even while the
+    // composition is empty (as for a new or converted one).
+    void SetzeZuSpeichern(bool an, bool erzwungen = false) {
+        rahmen_.SetGeaendert(an);
+        herkunft_.Speichern = erzwungen;
+    }
 
     // --- layout and drawing -----------------------------------------------------
     // Lays out what the last edit changed (all of it when that is not known),
