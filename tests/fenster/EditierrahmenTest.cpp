@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 
 #include "FensterHilfen.h"
@@ -88,15 +86,7 @@ TEST(Editierrahmen, EveryEditIsRecordedInTheFileRingAndMarksTheWindow) {
     EXPECT_TRUE(f.K().Aktionsname.empty());
 }
 
-class Sicherung : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        ordner = fs::temp_directory_path() / ("velmor-fenster-" + std::to_string(::getpid()));
-        fs::create_directories(ordner);
-    }
-    void TearDown() override { fs::remove_all(ordner); }
-    fs::path ordner;
-};
+using Sicherung = TMitOrdner;
 
 TEST_F(Sicherung, TheBackupHoldsTheScoreFromBeforeEachEditAndUndoLoadsIt) {
     TFenster f;

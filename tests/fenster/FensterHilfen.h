@@ -2,6 +2,11 @@
 // Helpers of the score-window tests: a window on a new score, a display that
 // records what the window asked of it, typing a key list, and the music of a
 // voice as a short text.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -75,5 +80,16 @@ inline std::string Musik(TKomposition& k, int v = 1) {
     }
     return text.str();
 }
+
+// A test with a private folder below the temporary one, removed afterwards.
+class TMitOrdner : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ordner = std::filesystem::temp_directory_path() / ("velmor-fenster-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(ordner);
+    }
+    void TearDown() override { std::filesystem::remove_all(ordner); }
+    std::filesystem::path ordner;
+};
 
 } // namespace fenstertest

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 
 #include "FensterHilfen.h"
@@ -102,15 +100,7 @@ TEST(Notenfenster, ZoomKeepsToItsStepsAndViewsLayTheScoreOutAgain) {
     EXPECT_FALSE(f.Fenster.IstLeer());
 }
 
-class Speichern : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        ordner = fs::temp_directory_path() / ("velmor-speichern-" + std::to_string(::getpid()));
-        fs::create_directories(ordner);
-    }
-    void TearDown() override { fs::remove_all(ordner); }
-    fs::path ordner;
-};
+using Speichern = TMitOrdner;
 
 TEST_F(Speichern, TheCloseQuestionFollowsEditsSavesAndTheForcedFlag) {
     TFenster f;
