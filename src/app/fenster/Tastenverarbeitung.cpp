@@ -3,6 +3,7 @@
 #include "app/fenster/Cursortasten.h"
 #include "app/fenster/Notenfenster.h"
 #include "app/fenster/Tonbuchstaben.h"
+#include "app/fenster/Vorzeichentaste.h"
 #include "model/Ausnahmen.h"
 #include "model/Komposition.h"
 #include "model/Navigation.h"
@@ -50,6 +51,7 @@ bool TTastenverarbeitung::Zeichentaste(TNotenfenster& fenster, const TTaste& tas
     if (c == 'R' && !taste.Strg) return Pause(fenster);
     if (c == 'X') return Eintragen(fenster, Record(Platzhalterton), Eingabemodus::Interaktiv);
     if (c == '.' || c == ',') return Punkttaste(taste);
+    if (c == '#' || c == 'B') return Vorzeichentaste(fenster, taste);
     if (Notenwerttaste(taste)) return true;
     return Cursortaste(fenster, taste);
 }
