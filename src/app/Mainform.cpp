@@ -28,6 +28,7 @@
 #include "app/MidiSchnittstelleDialog.h"
 #include "app/NeuDialog.h"
 #include "app/NotenForm.h"
+#include "app/fenster/Fensteroptionen.h"
 #include "app/PartiturDialog.h"
 #include "app/Sprachen.h"
 #include "app/Symbolbilder.h"
@@ -58,6 +59,7 @@ TMainform::TMainform(TSystemEinstellungen& einstellungen, const TSymbolbilder* s
     frage_ = [this](const QString& text) {
         return QMessageBox::question(this, windowTitle(), text) == QMessageBox::Yes;
     };
+    UebernimmFensteroptionen();
     mdi_ = new QMdiArea(this);
     mdi_->setObjectName(QStringLiteral("Partiturbereich"));
     setCentralWidget(mdi_);
@@ -327,6 +329,14 @@ TNotenForm* TMainform::ErzeugeMDIForm(std::unique_ptr<TKomposition> komposition,
     fenster->show();
     mdi_->setActiveSubWindow(fenster);
     return form;
+}
+
+// The score windows read the backup options from the settings.
+void TMainform::UebernimmFensteroptionen() {
+    TFensteroptionen& optionen = TNotenForm::Fensteroptionen();
+    optionen.AutomatischeSicherung = einstellungen_.Optionen().AutomatischeSicherung;
+    optionen.Sicherungsverzeichnis = einstellungen_.Sicherungsverzeichnis();
+    optionen.Temporaerverzeichnis = einstellungen_.Verzeichnisse().Temp();
 }
 
 void TMainform::Melde(int textnr, const QString& zusatz) {

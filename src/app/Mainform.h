@@ -116,6 +116,7 @@ class TMainform : public QMainWindow {
     void OeffnePartitur(const QString& pfad, bool sicherung);
     TNotenForm* OffenesFenster(const QString& pfad) const;
     void Melde(int textnr, const QString& zusatz = {});
+    void UebernimmFensteroptionen();
     void ZeigeInfo();
     void VerarbeiteImHauptthread(TNachrichtenfenster& fenster);
 

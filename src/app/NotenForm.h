@@ -1,33 +1,48 @@
 #pragma once
 // TNotenForm: the score window, one per open composition, shown inside the
-// main window's MDI area. It owns its composition.
-//
-// For now it shows a plain read-only overview of the score (voices, bars,
-// time signatures); the page view, the edit frame and note entry come with the
-// score window proper, which replaces this overview.
+// main window's MDI area. It shows the pages of the composition and a form
+// overview; everything it does with the composition — the edit frame, note
+// entry by keys, undo, pages, zoom, saving — is the window logic
+// TNotenfenster, to which it forwards its key and mouse events.
+#include <functional>
 #include <memory>
 #include <string>
 
 #include <QWidget>
 
 #include "app/Komponentenliste.h"
+#include "app/fenster/Fensteranzeige.h"
 
 class QLabel;
 class QPlainTextEdit;
+class QTabWidget;
 class TKomposition;
+class TNotenfenster;
+class TSeitenansicht;
+class TTastenverarbeitung;
+struct TFensteroptionen;
 
-class TNotenForm : public QWidget {
+class TNotenForm : public QWidget, private TFensteranzeige {
     Q_OBJECT
   public:
+    using TMeldung = std::function<void(const QString& text)>;
+
     explicit TNotenForm(QWidget* eltern = nullptr);
     ~TNotenForm() override;
+
+    // The options of every score window (the main window fills them from
+    // the settings) and the key handler with the entry state they share.
+    static TFensteroptionen& Fensteroptionen();
+    static TTastenverarbeitung& Tastenverarbeitung();
 
     // Installs a composition (a new empty one when null) and the full path of
     // its file (empty for a new composition).
     void SetKomposition(std::unique_ptr<TKomposition> komposition, const std::string& dateiname = "");
-    TKomposition* GetKomposition() const { return komposition_.get(); }
+    TKomposition* GetKomposition() const;
+    TNotenfenster& GetFenster() const { return *fenster_; }
+    TSeitenansicht* Seitenansicht() const { return seitenansicht_; }
     // Full path of the score file; empty while the composition has none.
-    const std::string& Dateiname() const { return dateiname_; }
+    const std::string& Dateiname() const;
     // The window caption: the file name without directory, or the new
     // composition's document name.
     QString Titel() const;
@@ -37,23 +52,37 @@ class TNotenForm : public QWidget {
     void Speichere(const std::string& pfad);
 
     // Changes not yet saved.
-    bool IstFormZuSpeichern() const { return zuSpeichern_; }
-    void SetzeZuSpeichern(bool an) { zuSpeichern_ = an; }
-    // Whether the window may close: unchanged compositions may; for changed
-    // ones the user is asked.
+    bool IstFormZuSpeichern() const;
+    // Marks the window as one whose closing must ask (or not).
+    void SetzeZuSpeichern(bool an);
+    // Whether the window may close: when it must ask, the user is asked.
     bool DarfSchliessen();
+    // Messages of the window (refused keys, failed edits); tests replace it.
+    void SetzeMeldung(TMeldung meldung) { meldung_ = std::move(meldung); }
+
+    // A key typed into the window, as the main window's key handler takes it.
+    void VerarbeiteTaste(QKeyEvent* ereignis);
 
     const TKomponentenliste& Komponenten() const { return komponenten_; }
     QString Uebersicht() const;
 
   protected:
     void closeEvent(QCloseEvent* ereignis) override;
+    void keyPressEvent(QKeyEvent* ereignis) override;
 
   private:
-    std::unique_ptr<TKomposition> komposition_;
-    std::string dateiname_;
-    bool zuSpeichern_ = false;
+    // What the window logic asks of the screen.
+    void SeiteNeuZeichnen(int seite) override;
+    void CursorNeuZeichnen() override;
+    void Beschaeftigt(bool an) override;
+    void Meldung(const std::string& text) override;
+    void TitelGeaendert() override;
+
+    std::unique_ptr<TNotenfenster> fenster_;
     TKomponentenliste komponenten_;
+    QTabWidget* reiter_ = nullptr;
+    TSeitenansicht* seitenansicht_ = nullptr;
     QLabel* hinweis_ = nullptr;
     QPlainTextEdit* uebersicht_ = nullptr;
+    TMeldung meldung_;
 };

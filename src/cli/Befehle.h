@@ -22,6 +22,7 @@ int BefehlKonvertieren(const std::vector<std::string>& argumente, std::ostream& 
 int BefehlAuszug(const std::vector<std::string>& argumente, std::ostream& aus);
 int BefehlLayout(const std::vector<std::string>& argumente, std::ostream& aus);
 int BefehlEinfuegen(const std::vector<std::string>& argumente, std::ostream& aus);
+int BefehlTasten(const std::vector<std::string>& argumente, std::ostream& aus);
 #ifdef VELMOR_MIT_QT
 int BefehlGlyphen(const std::vector<std::string>& argumente, std::ostream& aus);
 int BefehlRendern(const std::vector<std::string>& argumente, std::ostream& aus);

@@ -32,6 +32,12 @@ Commands:
       in ticks (3360 a quarter), mode M (default 0: replace; 1 shift the music
       on, 2 interactive, 3 grace note, 4/5 chord tone, 6 pitch only, 7 grace
       chord tone). A refused entry writes nothing and reports why.
+  keys FILE -o OUT.vlm [--voice V] [--bar B] "KEYS"
+      Types KEYS as the score window's key handler would, from the start of
+      bar B (default 1) in voice V (default 1), and writes the result. KEYS
+      is a space-separated list of key names as Qt writes them: C, Shift+C,
+      Ctrl+Z, 8, ., #, Left, F4, Space, Backspace. Keys that are refused are
+      reported on standard error and typing goes on.
   glyphs -o OUT.png [--staff-space S] [--from G] [--to G] [--bitmaps]
       Draws every glyph of the glyph table (or glyphs G..G) in a labelled grid
       over a five-line staff at staff space S pixels (3..40, default 7), each on
@@ -58,6 +64,7 @@ constexpr Befehl Befehle[] = {
     {"dump", BefehlAuszug},
     {"layout", BefehlLayout},
     {"insert", BefehlEinfuegen},
+    {"keys", BefehlTasten},
 #ifdef VELMOR_MIT_QT
     {"glyphs", BefehlGlyphen},
     {"render", BefehlRendern},

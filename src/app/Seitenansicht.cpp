@@ -1,0 +1,113 @@
+#include "app/Seitenansicht.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "app/fenster/Notenfenster.h"
+#include "engraving/Glyphennamen.h"
+#include "engraving/NotenSeite.h"
+#include "engraving/Systemtabelle.h"
+#include "engraving/UrsprungsSymbole.h"
+#include "model/Komposition.h"
+#include "model/Sprachtexte.h"
+#include "platform/qt/Musikschrift.h"
+#include "platform/qt/QtCanvas.h"
+
+namespace {
+constexpr int Cursorbreite = 2;
+constexpr int LinienImSystem = 4; // staff spaces from the top to the bottom line
+
+// The glyph table and music font the score pages are drawn with, loaded once.
+struct TSeitenglyphen {
+    TUrsprungsSymbole Tabelle{LiesGlyphennamen(Sprachtexte().Sprachverzeichnis()), Text(TextUndefiniertesSymbol)};
+    TMusikschrift Schrift{Tabelle, Musikschriftordner()};
+    TSeitenglyphen() { Tabelle.WaehleStartschrift(Schrift.IstGeladen()); }
+};
+
+TSeitenglyphen& Glyphen() {
+    static TSeitenglyphen glyphen;
+    return glyphen;
+}
+
+// The page image keeps its painter's canvas only while it draws.
+class TPufferCanvas : public TQtCanvas {
+  public:
+    TPufferCanvas(QPainter& painter, const TMusikschrift* schrift) : TQtCanvas(painter, schrift, Glyphausgabe::Schrift, false) {
+        Vorbereiten();
+    }
+};
+} // namespace
+
+TSeitenansicht::TSeitenansicht(TNotenfenster& fenster, QWidget* eltern)
+    : QWidget(eltern), fenster_(fenster), maler_(std::make_unique<TNotenSeite>(Glyphen().Tabelle, nullptr)) {
+    setFocusPolicy(Qt::StrongFocus);
+    maler_->SetAusgabeart(TNotenSeite::Export); // the widget keeps its own back buffer
+}
+
+TSeitenansicht::~TSeitenansicht() = default;
+
+void TSeitenansicht::ZeichneSeite() {
+    TKomposition* k = fenster_.GetKomposition();
+    if (!k) return;
+    const double zoom = fenster_.GetZoom() / 100.0;
+    const TNotenlayout& layout = k->GetAktLayout();
+    const QSize groesse(std::max(1, static_cast<int>(zoom * layout.GetSeitenbreite())),
+                        std::max(1, static_cast<int>(zoom * layout.GetSeitenhoehe())));
+    puffer_ = QImage(groesse, QImage::Format_RGB32);
+    puffer_.fill(Qt::white);
+    {
+        QPainter painter(&puffer_);
+        TPufferCanvas canvas(painter, &Glyphen().Schrift);
+        const TSystemtabelle& tabelle = fenster_.GetSystemtabelle();
+        maler_->SetSystemtabelle(&tabelle);
+        maler_->SetZoom(zoom);
+        const int seite = fenster_.GetSeite();
+        try {
+            maler_->ZeichneSeite(canvas, *k, seite, tabelle.GetSeitenanfang(seite), true);
+        } catch (const std::exception& fehler) {
+            fenster_.GetAnzeige().Meldung(fehler.what());
+        }
+    }
+    setMinimumSize(groesse);
+    resize(groesse);
+    update();
+}
+
+const TNotenTrefferliste& TSeitenansicht::GetNotenTreffer() const { return maler_->GetNotenTreffer(); }
+
+QRect TSeitenansicht::Cursorrechteck() const {
+    TKomposition* k = fenster_.GetKomposition();
+    if (!k) return {-1, 0, 0, 0};
+    const TSystemtabelle& tabelle = fenster_.GetSystemtabelle();
+    const T_PS* s = k->GetAktPlatz();
+    const int system = tabelle.GetSystemVon(s);
+    if (system <= 0 || tabelle.GetSystem(system).Seite != fenster_.GetSeite()) return {-1, 0, 0, 0};
+    const double zoom = fenster_.GetZoom() / 100.0;
+    const int abstand = k->GetAktLayout().Notenlinienabstand;
+    const int x = tabelle.GetSystem(system).XUrsprung + s->XPos * abstand / 5;
+    return QRect(static_cast<int>(zoom * x), static_cast<int>(zoom * s->LayoutY), Cursorbreite,
+                 std::max(1, static_cast<int>(zoom * LinienImSystem * abstand)));
+}
+
+void TSeitenansicht::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawImage(0, 0, puffer_);
+    const QRect cursor = Cursorrechteck();
+    if (cursor.x() >= 0) painter.fillRect(cursor, QColor(0, 0, 255));
+}
+
+void TSeitenansicht::mousePressEvent(QMouseEvent* ereignis) {
+    const QPoint p = ereignis->position().toPoint();
+    const auto treffer = maler_->GetNotenTreffer().Finde(p.x(), p.y());
+    TKomposition* k = fenster_.GetKomposition();
+    if (!treffer || !k || fenster_.BearbeitungLaeuft()) return;
+    k->SetAktStimme(treffer->Stimme);
+    fenster_.SetzeAktCursor(treffer->Slice);
+    update();
+}
+
+void TSeitenansicht::keyPressEvent(QKeyEvent* ereignis) {
+    if (tastenziel_) tastenziel_(ereignis);
+    else QWidget::keyPressEvent(ereignis);
+}

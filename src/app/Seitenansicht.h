@@ -1,0 +1,45 @@
+#pragma once
+// TSeitenansicht: the score page on screen. The page painter draws the page
+// on screen into an image (the back buffer) whenever the window logic asks for
+// it; painting copies that image and draws the input cursor over it. A click
+// on a drawn note puts the cursor there.
+#include <functional>
+#include <memory>
+
+#include <QImage>
+#include <QWidget>
+
+class TNotenfenster;
+class TNotenSeite;
+class TNotenTrefferliste;
+class TUrsprungsSymbole;
+class TMusikschrift;
+
+class TSeitenansicht : public QWidget {
+    Q_OBJECT
+  public:
+    explicit TSeitenansicht(TNotenfenster& fenster, QWidget* eltern = nullptr);
+    ~TSeitenansicht() override;
+
+    // Draws the page on screen into the back buffer again and repaints.
+    void ZeichneSeite();
+    const QImage& GetPuffer() const { return puffer_; }
+    // Where the notes of the page were drawn.
+    const TNotenTrefferliste& GetNotenTreffer() const;
+    // The input cursor in widget pixels: top, x and height; x < 0 when the
+    // cursor is not on this page.
+    QRect Cursorrechteck() const;
+    // Where a key pressed on the page goes.
+    void SetTastenziel(std::function<void(QKeyEvent*)> ziel) { tastenziel_ = std::move(ziel); }
+
+  protected:
+    void paintEvent(QPaintEvent* ereignis) override;
+    void mousePressEvent(QMouseEvent* ereignis) override;
+    void keyPressEvent(QKeyEvent* ereignis) override;
+
+  private:
+    TNotenfenster& fenster_;
+    std::unique_ptr<TNotenSeite> maler_;
+    QImage puffer_;
+    std::function<void(QKeyEvent*)> tastenziel_;
+};

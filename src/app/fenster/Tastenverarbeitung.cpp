@@ -1,0 +1,136 @@
+#include "app/fenster/Tastenverarbeitung.h"
+
+#include "app/fenster/Cursortasten.h"
+#include "app/fenster/Notenfenster.h"
+#include "app/fenster/Tonbuchstaben.h"
+#include "app/fenster/Vorzeichentaste.h"
+#include "model/Ausnahmen.h"
+#include "model/Komposition.h"
+#include "model/Navigation.h"
+#include "model/NoteEinfuegen.h"
+#include "model/Sprachtexte.h"
+#include "model/TaktInfo.h"
+
+namespace {
+constexpr int TextAenderung = 24;
+constexpr int32_t Platzhalterton = -2;
+constexpr int32_t Pausenton = -1;
+
+TNoteR Record(int32_t tonhoehe) {
+    TNoteR r;
+    r.SetTonhoehe(tonhoehe);
+    return r;
+}
+
+// Bars after the cursor's bar that a note of this value may reach into.
+int ZusatzTakte(const T_PS* taktanfang, int32_t wert) {
+    const int32_t takt = taktanfang && taktanfang->TaktInfo ? taktanfang->TaktInfo->GetTaktDauer() : 0;
+    return takt > 0 ? wert / takt + 1 : 1;
+}
+} // namespace
+
+bool TTastenverarbeitung::Taste(TNotenfenster& fenster, const TTaste& taste) {
+    if (!fenster.GetKomposition()) return false;
+    try {
+        return Verarbeite(fenster, taste);
+    } catch (const std::exception& fehler) {
+        fenster.GetAnzeige().Meldung(fehler.what());
+        return false;
+    }
+}
+
+bool TTastenverarbeitung::Verarbeite(TNotenfenster& fenster, const TTaste& taste) {
+    if (taste.Zeichen()) return Zeichentaste(fenster, taste);
+    return BenannteTaste(fenster, taste);
+}
+
+bool TTastenverarbeitung::Zeichentaste(TNotenfenster& fenster, const TTaste& taste) {
+    const char c = taste.Zeichen();
+    if (taste.Strg && c == 'Z') return Rueckgaengig(fenster);
+    if (Halbtoene(c) >= 0) return Buchstabe(fenster, taste);
+    if (c == 'R' && !taste.Strg) return Pause(fenster);
+    if (c == 'X') return Eintragen(fenster, Record(Platzhalterton), Eingabemodus::Interaktiv);
+    if (c == '.' || c == ',') return Punkttaste(taste);
+    if (c == '#' || c == 'B') return Vorzeichentaste(fenster, taste);
+    if (Notenwerttaste(taste)) return true;
+    return Cursortaste(fenster, taste);
+}
+
+bool TTastenverarbeitung::BenannteTaste(TNotenfenster& fenster, const TTaste& taste) {
+    if (taste.Name == "F4") {
+        zustand_.AkkordmodusUmschalten();
+        return true;
+    }
+    if (taste.Name == "Space") {
+        if (taste.Strg || fenster.GetOptionen().PausenMitLeertaste) return Pause(fenster);
+        fenster.GetAnzeige().WiedergabeUmschalten();
+        return true;
+    }
+    if (taste.Name == "Esc") {
+        fenster.GetAnzeige().WiedergabeStoppen();
+        return true;
+    }
+    return Cursortaste(fenster, taste);
+}
+
+// 1, 2, 4, 8, 6: whole to sixteenth; Shift+2 and Shift+4: 32nd and 64th.
+bool TTastenverarbeitung::Notenwerttaste(const TTaste& taste) {
+    if (taste.Strg) return false;
+    int32_t wert = 0;
+    switch (taste.Zeichen()) {
+    case '1': wert = Ticks::Ganze; break;
+    case '2': wert = taste.Shift ? Ticks::Ganze / 32 : Ticks::Halbe; break;
+    case '4': wert = taste.Shift ? Ticks::Ganze / 64 : Ticks::Viertel; break;
+    case '8': wert = Ticks::Achtel; break;
+    case '6': wert = Ticks::Ganze / 16; break;
+    default: return false;
+    }
+    zustand_.SetNotenwert(wert);
+    return true;
+}
+
+bool TTastenverarbeitung::Punkttaste(const TTaste& taste) {
+    if (taste.Strg) return false;
+    if (taste.Zeichen() == ',') zustand_.PunktPaar();
+    else if (taste.Shift) zustand_.Doppelpunkt();
+    else zustand_.Punkt();
+    return true;
+}
+
+bool TTastenverarbeitung::Buchstabe(TNotenfenster& fenster, const TTaste& taste) {
+    TKomposition& k = *fenster.GetKomposition();
+    const int grund = Grundtaste(taste.Shift, taste.Strg, SchluesselAmCursor(k));
+    const int tonhoehe = TasteFuerBuchstabe(taste.Zeichen(), grund, VorzeichenzahlAmCursor(k));
+    const int modus = zustand_.GetAkkordmodus() ? Eingabemodus::AkkordtonWeiter : Eingabemodus::Interaktiv;
+    if (!Eintragen(fenster, Record(tonhoehe), modus)) return false;
+    if (fenster.GetOptionen().TonBeiEingabe) fenster.GetAnzeige().TonSpielen(tonhoehe, k.GetAktStimme());
+    return true;
+}
+
+bool TTastenverarbeitung::Pause(TNotenfenster& fenster) {
+    return Eintragen(fenster, Record(Pausenton), Eingabemodus::Interaktiv);
+}
+
+bool TTastenverarbeitung::Eintragen(TNotenfenster& fenster, TNoteR r, int modus) {
+    TKomposition& k = *fenster.GetKomposition();
+    const int stimme = k.GetAktStimme();
+    const T_PS* takt = GetTaktanfang(k.GetAktPlatz());
+    const int32_t wert = zustand_.WertFuerEingabe();
+    r.SetNotenwert(takt && takt->TaktInfo ? takt->TaktInfo->NominalInTicks(wert, stimme) : wert);
+    fenster.GetHaken().SetZusatzTakte(ZusatzTakte(takt, r.GetNotenwert()));
+    TEingabeUmgebung& umgebung = fenster.GetEingabeUmgebung();
+    umgebung.Schalter.Stimmumfangpruefung = fenster.GetOptionen().Stimmumfangpruefung;
+    int ergebnis = Eingabeergebnis::Fertig;
+    fenster.Bearbeite({Text(TextAenderung)}, [&](TKomposition& komposition) {
+        ergebnis = NoteEinfuegen(komposition, r, modus, true, 1, umgebung);
+    });
+    const bool eingetragen = ergebnis == Eingabeergebnis::Fertig;
+    if (eingetragen) zustand_.NachEingabe();
+    return eingetragen;
+}
+
+bool TTastenverarbeitung::Rueckgaengig(TNotenfenster& fenster) {
+    const std::string meldung = fenster.Rueckgaengig();
+    if (!meldung.empty()) fenster.GetAnzeige().Meldung(meldung);
+    return true;
+}

@@ -1,0 +1,112 @@
+// The score window on screen: keys typed into its page go through the key
+// handler and edit frame, clicks on drawn notes move the cursor, the page is
+// drawn into the back buffer, and what was typed is what is saved.
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "app/NotenForm.h"
+#include "app/QtUmgebung.h"
+#include "app/Seitenansicht.h"
+#include "app/fenster/Fensteroptionen.h"
+#include "app/fenster/Notenfenster.h"
+#include "engraving/NotenTreffer.h"
+#include "files/Partiturdatei.h"
+#include "model/Komposition.h"
+#include "model/NeueKomposition.h"
+#include "model/Note.h"
+
+namespace {
+std::unique_ptr<TKomposition> EinTakt() {
+    TNeueKompositionsVorgabe vorgabe = StandardVorgabe(1);
+    vorgabe.Takte = 2;
+    return ErzeugeNeueKomposition(vorgabe);
+}
+
+// Note starts and rests of voice 1 as "offset:pitch/value".
+std::string Musik(const TKomposition& k) {
+    std::string text;
+    int64_t zeit = 0;
+    for (const T_PS* s = k.GetErsterPlatz(); s; zeit += s->Dauer, s = s->Nachfolger())
+        if (const TNotenPlatz* e = s->GetPlatz(1); e && e->IstNote())
+            text += (text.empty() ? "" : " ") + std::to_string(zeit) + ":" + std::to_string(e->GetTonhoehe()) + "/" +
+                    std::to_string(e->GetNotenwert());
+    return text;
+}
+
+bool HatDunklePixel(const QImage& bild) {
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            if (qGray(bild.pixel(x, y)) < 128) return true;
+    return false;
+}
+
+class NotenFormTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Anwendung();
+        TNotenForm::Fensteroptionen() = {}; // no backups left over from another test's settings
+        form = std::make_unique<TNotenForm>();
+        form->SetzeMeldung([this](const QString& text) { meldungen.push_back(text.toStdString()); });
+        form->SetKomposition(EinTakt());
+        form->show();
+    }
+    void Tippe(Qt::Key taste, Qt::KeyboardModifiers mod = Qt::NoModifier) {
+        QTest::keyClick(form->Seitenansicht(), taste, mod);
+    }
+    TTestordner ordner;
+    std::unique_ptr<TNotenForm> form; // made in SetUp, once the application exists
+    std::vector<std::string> meldungen;
+};
+
+TEST_F(NotenFormTest, TypedMelodyWithAnUndoIsWhatIsSaved) {
+    for (Qt::Key taste : {Qt::Key_8, Qt::Key_C, Qt::Key_D, Qt::Key_Period, Qt::Key_E, Qt::Key_4, Qt::Key_F})
+        Tippe(taste);
+    Tippe(Qt::Key_G, Qt::ShiftModifier);
+    Tippe(Qt::Key_Z, Qt::ControlModifier);
+    Tippe(Qt::Key_R);
+    EXPECT_TRUE(meldungen.empty()) << meldungen.front();
+    EXPECT_TRUE(form->IstFormZuSpeichern());
+    const std::string pfad = (ordner.Pfad() / "melodie.vlm").string();
+    form->Speichere(pfad);
+    EXPECT_FALSE(form->IstFormZuSpeichern());
+    EXPECT_EQ(form->Titel(), QStringLiteral("melodie.vlm"));
+    TLadeergebnis gelesen = LadeKomposition(pfad);
+    ASSERT_TRUE(gelesen) << gelesen.Fehler;
+    EXPECT_EQ(Musik(*gelesen.Komposition), "0:60/1680 1680:62/1680 3360:64/2520 5880:65/3360 9240:-1/3360");
+}
+
+TEST_F(NotenFormTest, ThePageIsDrawnAndAClickOnANoteMovesTheCursorThere) {
+    for (Qt::Key taste : {Qt::Key_C, Qt::Key_D, Qt::Key_E}) Tippe(taste);
+    TSeitenansicht& seite = *form->Seitenansicht();
+    ASSERT_FALSE(seite.GetPuffer().isNull());
+    EXPECT_TRUE(HatDunklePixel(seite.GetPuffer()));
+    EXPECT_GE(seite.Cursorrechteck().x(), 0);
+
+    TKomposition& k = *form->GetKomposition();
+    const T_PS* erster = k.GetErsterPlatz();
+    const int cursorVorher = seite.Cursorrechteck().x();
+    // The first note's head, where the page painter recorded it.
+    const TNotenTreffer* kopf = nullptr;
+    for (const TNotenTreffer& t : seite.GetNotenTreffer().Alle())
+        if (t.Slice == erster) kopf = &t;
+    ASSERT_TRUE(kopf);
+    QTest::mouseClick(&seite, Qt::LeftButton, {}, QPoint((kopf->Links + kopf->Rechts) / 2, (kopf->Oben + kopf->Unten) / 2));
+    EXPECT_EQ(k.GetAktPlatz(), erster);
+    EXPECT_LT(seite.Cursorrechteck().x(), cursorVorher);
+    Tippe(Qt::Key_G);
+    EXPECT_EQ(Musik(k), "0:67/3360 3360:62/3360 6720:64/3360");
+}
+
+TEST_F(NotenFormTest, ARefusedKeyIsToldAndTheNextOneWorks) {
+    Tippe(Qt::Key_C);
+    bool wiederholt = false;
+    form->GetFenster().Bearbeite({"Test"}, [&](TKomposition&) {
+        Tippe(Qt::Key_D);
+        wiederholt = true;
+    });
+    EXPECT_TRUE(wiederholt);
+    EXPECT_EQ(meldungen, std::vector<std::string>{"Input to fast"});
+    Tippe(Qt::Key_E);
+    EXPECT_EQ(Musik(*form->GetKomposition()), "0:60/3360 3360:64/3360");
+}
+} // namespace
