@@ -58,7 +58,7 @@ int BefehlTasten(const std::vector<std::string>& argumente, std::ostream&) {
     TNotenfenster fenster(optionen, ring);
     fenster.SetAnzeige(&anzeige);
     const std::string& datei = args.Positionen()[0];
-    fenster.SetKomposition(Lade(datei), datei);
+    fenster.SetKomposition(LadePartitur(datei), datei);
     SetzeCursor(fenster, stimme, takt);
     TEingabezustand zustand;
     TTastenverarbeitung verarbeitung(zustand);
