@@ -210,7 +210,7 @@ void TEingabe::ExtraplatzLoeschen() {
     int taktanfaenge = 0;
     for (T_PS* p = platz_; p; p = p->Nachfolger()) {
         if (p != platz_ && p->IstTaktanfang() && ++taktanfaenge == 2) break;
-        p->PlatzVorher = p->PlatzNachher = p->Platzwert3 = 0;
+        p->Vorraum = p->Zeitplatz = p->Spaltenbreite = 0;
     }
 }
 

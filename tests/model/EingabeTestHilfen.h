@@ -85,7 +85,7 @@ inline std::string Abbild(TKomposition& k) {
     std::ostringstream text;
     int nr = 0;
     for (T_PS* s = k.GetErsterPlatz(); s; s = s->Nachfolger(), ++nr) {
-        text << nr << ":" << s->Dauer << "/" << int(s->Platzflag) << "/" << s->PlatzVorher;
+        text << nr << ":" << s->Dauer << "/" << int(s->Platzflag) << "/" << s->Vorraum;
         if (s == k.GetCursorPlatz()) text << "*";
         if (s->TaktInfo) {
             const Taktart& t = s->TaktInfo->GetTaktart();
