@@ -4,6 +4,7 @@
 
 #include "engraving/Notenposition.h"
 #include "engraving/Systemtabelle.h"
+#include "engraving/Wiederholungsstrich.h"
 #include "engraving/Taktvorzeichen.h"
 #include "model/Komposition.h"
 #include "model/Note.h"
@@ -67,6 +68,7 @@ bool LiesAkkord(const T_PS& slice, int stimme, const TZeilenInhalt& zeile,
     if (!note || note->Tonhoehe == -2) return false;
     akkord.Notenwert = note->Notenwert;
     akkord.Pause = note->Tonhoehe < 0;
+    akkord.Artikulation = note->Artikulation;
     if (akkord.Pause) return true;
     for (const TNotenPlatz* ton = platz; ton; ton = ton->GetAkkordton()) {
         const int tonhoehe = ton->GetTonhoehe();
@@ -122,6 +124,7 @@ void FuelleZeile(TZeilenInhalt& inhalt, const TSystemrahmen& rahmen,
     std::vector<TTaktvorzeichen> vorzeichen(stimmen.size(), TTaktvorzeichen(inhalt.Vorzeichen));
     int takt = -1;
     int32_t beginn = 0;
+    const T_PS* letzterTakt = nullptr;
     for (T_PS* s = rahmen.anfang; s && s != rahmen.ende; s = s->Nachfolger()) {
         if (!GehoertZumSystem(s, rahmen.nummer)) continue;
         if (s->IstTaktanfang()) {
@@ -133,7 +136,9 @@ void FuelleZeile(TZeilenInhalt& inhalt, const TSystemrahmen& rahmen,
             if (s != rahmen.anfang)
                 inhalt.Taktstriche.push_back(
                     {AufDerZeile(inhalt, m.X(ursprung + m.Einheiten(s->TaktInfo->XImSystem))) -
-                     m.S() / 2});
+                         m.S() / 2,
+                     StrichZwischen(letzterTakt, s, TTaktstrichArt::Einfach)});
+            letzterTakt = s;
         }
         const int x = AufDerZeile(inhalt, m.X(ursprung + m.Einheiten(s->XPos)));
         for (size_t i = 0; i < stimmen.size(); ++i) {
@@ -151,7 +156,9 @@ void FuelleZeile(TZeilenInhalt& inhalt, const TSystemrahmen& rahmen,
     }
     const bool stueckende = !rahmen.ende;
     inhalt.Taktstriche.push_back(
-        {inhalt.XEnde, stueckende ? TTaktstrichArt::Schluss : TTaktstrichArt::Einfach});
+        {inhalt.XEnde, StrichZwischen(letzterTakt, nullptr,
+                                      stueckende ? TTaktstrichArt::Schluss
+                                                 : TTaktstrichArt::Einfach)});
 }
 } // namespace
 

@@ -8,6 +8,7 @@
 #include "Linienzug.h"
 #include "engraving/Akkordzeichner.h"
 #include "engraving/Balken.h"
+#include "engraving/GlyphAmBezug.h"
 #include "engraving/Haltebogen.h"
 #include "engraving/MGrafik.h"
 #include "engraving/NotenTreffer.h"
@@ -227,3 +228,45 @@ TEST_F(SatzZeichnenTest, BeamedNotesBelowTheStaffHaveUpStemsOnTheRightOfTheirHea
     EXPECT_EQ(staebe, 4);
 }
 } // namespace
+
+TEST_F(SatzZeichnenTest, ArticulationsStandOnTheHeadSideAwayFromTheStem) {
+    struct Fall {
+        int position;   // a low note gets a stem up, a high one a stem down
+        int artikulation;
+        int glyphe;
+        bool oben;
+    };
+    // Marks the music font has a character for (the others are bitmaps).
+    const Fall faelle[] = {
+        {2, 27, 145, false}, {2, 28, 147, false}, {8, 26, 26, true},
+        {2, 26, 26, false},  {8, 29, 29, true},   {2, 29, 30, false},
+    };
+    for (const Fall& f : faelle) {
+        canvas.Leeren();
+        TSatzAkkord a = Akkord({f.position}, Ticks::Viertel);
+        a.Artikulation = f.artikulation;
+        zeichner.Zeichne(a, lage);
+        const auto zeichen = canvas.Aufrufe(TCanvasAufruf::Art::Zeichen);
+        const auto marke = std::find_if(zeichen.begin(), zeichen.end(), [&](const auto& z) {
+            return z.zeichen == tabelle.GetZeichen(f.glyphe);
+        });
+        ASSERT_NE(marke, zeichen.end()) << f.artikulation << " at " << f.position;
+        TAufzeichnungsCanvas probe; // the cell top of the glyph centred at 0
+        maler.SetCanvas(&probe);
+        ZeichneAmBezug(maler, tabelle, f.glyphe, 0, 0);
+        maler.SetCanvas(&canvas);
+        const int mitte = marke->y - probe.Aufrufe(TCanvasAufruf::Art::Zeichen).at(0).y;
+        const int yKopf = lage.Y(f.position);
+        const int halb = maler.getHoehe(f.glyphe) / 2;
+        if (f.oben) EXPECT_LE(mitte + halb, yKopf - S / 2) << f.artikulation;
+        else EXPECT_GE(mitte - halb, yKopf + S / 2) << f.artikulation;
+    }
+    canvas.Leeren();
+    zeichner.Zeichne(Akkord({4}, Ticks::Viertel), lage);
+    const auto nurKopf = canvas.Aufrufe();
+    canvas.Leeren();
+    TSatzAkkord unbekannt = Akkord({4}, Ticks::Viertel);
+    unbekannt.Artikulation = 99;
+    zeichner.Zeichne(unbekannt, lage);
+    EXPECT_EQ(canvas.Aufrufe().size(), nurKopf.size()) << "a byte that names no mark adds nothing";
+}
