@@ -10,6 +10,7 @@
 
 #include "files/Partiturdatei.h"
 #include "model/Komposition.h"
+#include "model/Konsistenz.h"
 #include "model/Navigation.h"
 #include "model/NeueKomposition.h"
 #include "model/NoteEinfuegen.h"
@@ -76,11 +77,11 @@ void Fehler(const std::string& text) {
     std::exit(1);
 }
 
-T_PS* Taktanfang(const TKomposition& k, int takt) {
+T_PS* Taktanfang(const TKomposition& k, int takt, bool muss = true) {
     int nummer = 0;
     for (T_PS* s = k.GetErsterPlatz(); s; s = s->Nachfolger())
         if (s->IstTaktanfang() && ++nummer == takt) return s;
-    Fehler("no bar " + std::to_string(takt));
+    if (muss) Fehler("no bar " + std::to_string(takt));
     return nullptr;
 }
 
@@ -133,6 +134,17 @@ void WechsleTonart(TKomposition& k) {
     k.TeilindexAktualisieren();
 }
 
+// Note entry keeps an empty bar behind the last note for the cursor; the
+// finished piece ends with its last note.
+void SchneideLeereTakteAb(TKomposition& k) {
+    k.SetAktPlatz(Taktanfang(k, 1));
+    T_PS* ueberzaehlig = Taktanfang(k, Takte + 1, false);
+    if (!ueberzaehlig) return;
+    ueberzaehlig->Vorgaenger()->TrenneNachfolger();
+    k.TeilindexAktualisieren();
+    if (const auto fehler = PruefeKonsistenz(k)) Fehler("after cutting the spare bar: " + *fehler);
+}
+
 void Besetze(TNeueKompositionsVorgabe& vorgabe) {
     const char* namen[] = {"Sopran", "Alt", "Tenor", "Bass"};
     for (int i = 0; i < 4; ++i) {
@@ -161,6 +173,7 @@ int main(int argc, char** argv) {
         TrageEin(*k, 2, Alt);
         TrageEin(*k, 3, Tenor);
         TrageEin(*k, 4, Bass);
+        SchneideLeereTakteAb(*k);
         WechsleTonart(*k);
         SetzeZeichen(*k);
         SpeichereKomposition(argv[1], *k);
