@@ -18,9 +18,10 @@ bool IstText(uint8_t art) {
     return art == Symbolart::Text || art == Symbolart::BeschrifteterText;
 }
 
-// Dynamics and hairpins share one line two spaces below the staff.
+// Dynamics and hairpins share one line three spaces below the staff, clear
+// of the stems that hang down from the middle line.
 int DynamikY(const TSymbolOrt& ort) {
-    return ort.Lage.YUnten() + 2 * ort.Lage.S;
+    return ort.Lage.YUnten() + 3 * ort.Lage.S;
 }
 
 int KopfMitte(const TSymbolOrt& ort) {
