@@ -196,6 +196,8 @@ std::vector<TZeilenInhalt> Systemzeilen(TKomposition& komposition, const TSystem
         inhalt.Schluessel = SchluesselVon(komposition, plan.Stimmen.front(), m.Kontext);
         inhalt.Vorzeichen = VorzeichenVon(anfang);
         if (erstesSystem) inhalt.Taktangabe = anfang->TaktInfo->GetTaktart();
+        inhalt.WiederholungAmAnfang = StrichZwischen(nullptr, anfang, TTaktstrichArt::Einfach) ==
+                                      TTaktstrichArt::WiederholungAnfang;
         FuelleZeile(inhalt, rahmen, plan.Stimmen, komposition, m);
         ++nummer;
         for (auto& akkord : inhalt.Akkorde)

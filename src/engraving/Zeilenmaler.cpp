@@ -82,7 +82,12 @@ void TZeilenmaler::Zeichne(const TZeilenInhalt& inhalt) {
     if (!canvas) return;
     const int lw = maler_.GetLinienbreite();
     ZeichneNotenlinien(*canvas, inhalt.Lage, inhalt.XAnfang, inhalt.XEnde, lw);
-    ZeichneZeilenkopf(inhalt);
+    const int kopfEnde = ZeichneZeilenkopf(inhalt);
+    // a repeat opening the row stands after the signatures, in the room the
+    // spacing left for it
+    if (inhalt.WiederholungAmAnfang)
+        ZeichneTaktstrich(*canvas, TTaktstrichArt::WiederholungAnfang, kopfEnde + inhalt.Lage.S,
+                          inhalt.Lage, inhalt.Lage.YUnten(), lw);
     for (const TTonartwechsel& wechsel : inhalt.Tonartwechsel)
         ZeichneTonart(wechsel.X, inhalt, wechsel.Vorzeichen);
     for (const auto& strich : inhalt.Taktstriche)

@@ -36,6 +36,7 @@ struct TZeilenInhalt {
     std::vector<Taktart> Taktarten;    // metre of each bar (index TSatzAkkord::Takt)
     std::vector<TSatzTaktstrich> Taktstriche;
     std::vector<TTonartwechsel> Tonartwechsel; // key changes inside the row
+    bool WiederholungAmAnfang = false;         // the first bar opens a repeat
     std::vector<TSatzAkkord> Akkorde; // in time order per voice
 };
 

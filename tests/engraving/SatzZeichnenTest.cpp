@@ -270,3 +270,36 @@ TEST_F(SatzZeichnenTest, ArticulationsStandOnTheHeadSideAwayFromTheStem) {
     zeichner.Zeichne(unbekannt, lage);
     EXPECT_EQ(canvas.Aufrufe().size(), nurKopf.size()) << "a byte that names no mark adds nothing";
 }
+
+TEST_F(SatzZeichnenTest, ARowOpeningARepeatAndChangingKeyShowsBothAfterItsHead) {
+    TZeilenInhalt inhalt;
+    inhalt.Lage = lage;
+    inhalt.XAnfang = 20;
+    inhalt.XEnde = 600;
+    inhalt.Vorzeichen = 1;
+    inhalt.Taktangabe = MacheTaktart(4, 4);
+    TZeilenmaler zeilenmaler(maler, tabelle, &treffer);
+    const int kopfEnde = zeilenmaler.KopfEnde(inhalt);
+    const auto staebeImKopfbereich = [&] {
+        int n = 0;
+        for (const Strecke& st : Strecken(canvas))
+            n += st.Senkrecht() && st.x1 > kopfEnde - S && st.x1 < kopfEnde + 3 * S &&
+                 st.Laenge() >= 4 * S;
+        return n;
+    };
+    const auto kreuze = [&] {
+        return std::count_if(canvas.Aufrufe().begin(), canvas.Aufrufe().end(), [&](const auto& a) {
+            return a.art == TCanvasAufruf::Art::Zeichen && a.zeichen == tabelle.GetZeichen(5);
+        });
+    };
+    zeilenmaler.Zeichne(inhalt);
+    EXPECT_EQ(staebeImKopfbereich(), 0);
+    EXPECT_EQ(kreuze(), 1);
+
+    canvas.Leeren();
+    inhalt.WiederholungAmAnfang = true;
+    inhalt.Tonartwechsel = {{300, 3}};
+    zeilenmaler.Zeichne(inhalt);
+    EXPECT_GE(staebeImKopfbereich(), 2) << "thick and thin line of the repeat";
+    EXPECT_EQ(kreuze(), 1 + 3) << "the new signature's three sharps";
+}
