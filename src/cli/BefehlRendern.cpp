@@ -43,35 +43,47 @@ struct TAuftrag {
     int hoehe;
 };
 
-void ZeichneSeiteIn(const std::string& datei, const TAuftrag& a, TNotenSeite& maler,
-                    TKomposition& komposition, const TSystemtabelle& systeme, int seite,
-                    const TMusikschrift& musikschrift) {
-    const QString ziel = QString::fromStdString(datei);
-    const auto zeichne = [&](TCanvas& canvas) {
+// What every page drawing needs, whatever the target.
+struct TSeitenlauf {
+    TNotenSeite& maler;
+    TKomposition& komposition;
+    const TSystemtabelle& systeme;
+    const TMusikschrift& musikschrift;
+
+    void Zeichne(TCanvas& canvas, int seite) const {
         maler.ZeichneSeite(canvas, komposition, seite, systeme.GetSeitenanfang(seite), true);
-    };
-    bool geschrieben = false;
-    switch (a.format) {
-    case TZielformat::Png: {
-        TBildCanvas canvas(a.breite, a.hoehe, &musikschrift);
-        zeichne(canvas);
-        geschrieben = canvas.Speichere(ziel);
-        break;
     }
-    case TZielformat::Svg: {
-        TSvgCanvas canvas(ziel, a.breite, a.hoehe, &musikschrift);
-        if (canvas.IstBereit()) zeichne(canvas);
-        geschrieben = canvas.Abschliessen();
-        break;
-    }
-    case TZielformat::Pdf: {
-        TPdfCanvas canvas(ziel, a.breite, a.hoehe, &musikschrift);
-        if (canvas.IstBereit()) zeichne(canvas);
-        geschrieben = canvas.Abschliessen();
-        break;
-    }
-    }
+};
+
+void PruefeGeschrieben(bool geschrieben, const std::string& datei) {
     if (!geschrieben) throw ESonstigeException("cannot write '" + datei + "'");
+}
+
+// PNG and SVG hold one page each: one file per page.
+void ZeichneSeiteIn(const std::string& datei, const TAuftrag& a, const TSeitenlauf& lauf,
+                    int seite) {
+    const QString ziel = QString::fromStdString(datei);
+    if (a.format == TZielformat::Png) {
+        TBildCanvas canvas(a.breite, a.hoehe, &lauf.musikschrift);
+        lauf.Zeichne(canvas, seite);
+        PruefeGeschrieben(canvas.Speichere(ziel), datei);
+        return;
+    }
+    TSvgCanvas canvas(ziel, a.breite, a.hoehe, &lauf.musikschrift);
+    if (canvas.IstBereit()) lauf.Zeichne(canvas, seite);
+    PruefeGeschrieben(canvas.Abschliessen(), datei);
+}
+
+// A PDF is one document with a page for every page drawn.
+void ZeichnePdf(const std::string& datei, const TAuftrag& a, const TSeitenlauf& lauf, int erste,
+                int letzte) {
+    TPdfCanvas canvas(QString::fromStdString(datei), a.breite, a.hoehe, &lauf.musikschrift);
+    bool geschrieben = canvas.IstBereit();
+    for (int seite = erste; geschrieben && seite <= letzte; ++seite) {
+        if (seite > erste) geschrieben = canvas.NeueSeite();
+        if (geschrieben) lauf.Zeichne(canvas, seite);
+    }
+    PruefeGeschrieben(canvas.Abschliessen() && geschrieben, datei);
 }
 } // namespace
 
@@ -103,10 +115,15 @@ int BefehlRendern(const std::vector<std::string>& argumente, std::ostream& aus) 
     const TNotenlayout& layout = komposition->GetAktLayout();
     const TAuftrag auftrag{format, layout.GetSeitenbreite() * zoom / 100,
                            layout.GetSeitenhoehe() * zoom / 100};
+    const TSeitenlauf lauf{maler, *komposition, systeme, umgebung.Musikschrift()};
+    if (format == TZielformat::Pdf) {
+        ZeichnePdf(*ausgabe, auftrag, lauf, erste, letzte);
+        aus << "wrote " << *ausgabe << " (" << (letzte - erste + 1) << " page(s))\n";
+        return 0;
+    }
     for (int seite = erste; seite <= letzte; ++seite) {
         const std::string datei = Seitendatei(*ausgabe, seite, letzte > erste);
-        ZeichneSeiteIn(datei, auftrag, maler, *komposition, systeme, seite,
-                       umgebung.Musikschrift());
+        ZeichneSeiteIn(datei, auftrag, lauf, seite);
         aus << "wrote " << datei << "\n";
     }
     return 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engraving/Artikulation.h"
 #include "engraving/Fahnenwahl.h"
 #include "engraving/Flaeche.h"
 #include "engraving/GlyphAmBezug.h"
@@ -111,6 +112,10 @@ TGezeichneterAkkord TAkkordzeichner::Zeichne(const TSatzAkkord& akkord, const TZ
     ZeichneVorzeichen(akkord, lage, ergebnis.KopfLinks);
     ZeichnePunkte(akkord.Notenwert, akkord.Rolle, lage, ergebnis.KopfRechts + s / 2, positionen);
 
+    // Marks stand on the head side, away from the stem.
+    const bool markeOben = !auf;
+    ZeichneArtikulation(maler_, tabelle_, akkord.Artikulation, markeOben, akkord.X + w / 2,
+                        lage.Y(markeOben ? positionen.back() : positionen.front()));
     ergebnis.HatHals = hatHals;
     ergebnis.YKopfFern = lage.Y(auf ? positionen.front() : positionen.back());
     ergebnis.YKopfNah = lage.Y(auf ? positionen.back() : positionen.front());

@@ -6,10 +6,12 @@
 #include "engraving/Haltebogen.h"
 #include "engraving/Seitenpuffer.h"
 #include "engraving/Seitenzahl.h"
+#include "engraving/Symbolzeichner.h"
 #include "engraving/Systemtabelle.h"
 #include "model/Komposition.h"
 #include "model/Sprachtexte.h"
 #include "model/SymbolArten.h"
+#include "model/SymbolLokaleListen.h"
 
 namespace {
 constexpr int KleinsterLinienabstand = 2;
@@ -144,12 +146,14 @@ void TNotenSeite::ZeichneAb(T_PS*, TKomposition& komposition, int seite, int ers
     boegen_.Loesche();
     bogenZeilenY_.clear();
     sliceOrte_.clear();
+    wartende_.clear();
     if (systeme_ && erstesSystem >= 1) {
         for (int system = erstesSystem; system <= systeme_->GetAnzSysteme(); ++system) {
             if (systeme_->GetSystem(system).Seite != seite) break;
             ZeichneSystem(komposition, system, m);
         }
     }
+    ZeichneWartendeSymbole();
     ZeichneBoegen(m);
     ZeichneSeitenausstattung(komposition, seite);
     seiteBeendet_ = true;
@@ -175,42 +179,70 @@ void TNotenSeite::ZeichneSystemstrich(const std::vector<TZeilenInhalt>& zeilen) 
 }
 
 // Slurs wait for the deferred slur list, other spanning symbols for the
-// deferred list; both are drawn once every slice of the page is placed.
+// deferred list; both are drawn once every slice of the page is placed. The
+// rest are drawn with their slice. Global symbols go with the top staff of
+// their system, a voice's own with that voice's staff.
 void TNotenSeite::SammleSymbole(const TZeilenInhalt& zeile) {
-    const T_PS* vorher = nullptr;
     for (const TSatzAkkord& akkord : zeile.Akkorde) {
-        if (akkord.Slice == vorher || !akkord.Slice) continue;
-        vorher = akkord.Slice;
-        sliceOrte_[akkord.Slice] = {akkord.X, zeile.Lage.YOben};
-        for (TSymbolListe* sym = akkord.Slice->Symbole.get(); sym; sym = sym->GetNaechstes()) {
-            if (IstBogen(*sym)) {
-                if (boegen_.Insert(sym, akkord.Slice)) bogenZeilenY_.push_back(zeile.Lage.YOben);
-            } else if (sym->Laenge > 0) {
-                post_.Insert(sym, akkord.Slice, 0);
-            }
+        if (!akkord.Slice) continue;
+        const bool ersteZeile =
+            sliceOrte_.emplace(akkord.Slice, std::pair{akkord.X, zeile.Lage.YOben}).second;
+        if (ersteZeile) SammleListe(akkord.Slice->Symbole.get(), akkord, zeile.Lage, 0);
+        if (akkord.Slice->LokaleSymbole)
+            SammleListe(akkord.Slice->LokaleSymbole->GetListe(akkord.Stimme), akkord, zeile.Lage,
+                        akkord.Stimme);
+    }
+}
+
+void TNotenSeite::SammleListe(TSymbolListe* erstes, const TSatzAkkord& akkord,
+                              const TZeilenlage& lage, int lokal) {
+    for (TSymbolListe* sym = erstes; sym; sym = sym->GetNaechstes()) {
+        if (IstBogen(*sym)) {
+            if (boegen_.Insert(sym, akkord.Slice)) bogenZeilenY_.push_back(lage.YOben);
+        } else if (sym->Laenge > 0) {
+            post_.Insert(sym, akkord.Slice, lokal);
+            wartende_.push_back({sym, akkord.Slice, lage});
+        } else {
+            ZeichneSymbol(*this, symbole_, *sym, {akkord.X, akkord.X, lage});
         }
     }
 }
 
-// A slur runs from its slice over its length in ticks; when its end is not
-// on this page it runs on for four spaces.
+std::optional<int> TNotenSeite::EndeX(const T_PS* anfang, int32_t laenge) const {
+    std::optional<int> x;
+    int64_t beginn = 0;
+    for (const T_PS* s = anfang; s && beginn < laenge; s = s->Nachfolger()) {
+        const auto ort = sliceOrte_.find(s);
+        if (s != anfang && ort != sliceOrte_.end()) x = ort->second.first;
+        beginn += std::max<int32_t>(1, s->Dauer);
+    }
+    return x;
+}
+
+// A span that reaches no other drawn slice runs on for four spaces.
+void TNotenSeite::ZeichneWartendeSymbole() {
+    for (const TWartendesSymbol& w : wartende_) {
+        const auto anfang = sliceOrte_.find(w.Slice);
+        if (anfang == sliceOrte_.end()) continue;
+        const int x1 = anfang->second.first;
+        const std::optional<int> ende = EndeX(w.Slice, w.Symbol->Laenge);
+        const int x2 = ende && *ende > x1 ? *ende + w.Lage.S : x1 + 4 * w.Lage.S;
+        ZeichneSymbol(*this, symbole_, *w.Symbol, {x1, x2, w.Lage});
+    }
+    wartende_.clear();
+}
+
+// A slur runs from its slice over its length in ticks; when it reaches no
+// other drawn slice it runs on for four spaces.
 void TNotenSeite::ZeichneBoegen(const TSeitenmassstab& m) {
     const int s = m.S();
     for (int i = 0; i < boegen_.GetAnzahl(); ++i) {
         const TPostBogen& bogen = boegen_.Bogen(i);
         const auto anfang = sliceOrte_.find(bogen.Slice);
         if (anfang == sliceOrte_.end()) continue;
-        int32_t rest = bogen.Symbol->Laenge;
-        const T_PS* ende = bogen.Slice;
-        while (ende && rest > 0) {
-            rest -= std::max<int32_t>(1, ende->Dauer);
-            if (rest > 0) ende = ende->Nachfolger();
-        }
-        const auto ziel = ende ? sliceOrte_.find(ende) : sliceOrte_.end();
         const int x1 = anfang->second.first + s / 2;
-        const int x2 = ziel != sliceOrte_.end() && ziel->second.first > x1
-                           ? ziel->second.first + s / 2
-                           : x1 + 4 * s;
+        const std::optional<int> ende = EndeX(bogen.Slice, bogen.Symbol->Laenge);
+        const int x2 = ende && *ende > x1 ? *ende + s / 2 : x1 + 4 * s;
         ZeichneHaltebogen(*GetCanvas(), {x1, x2, bogenZeilenY_[i] - s, true}, s);
     }
     sliceOrte_.clear();

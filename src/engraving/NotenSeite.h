@@ -5,6 +5,7 @@
 // every note was drawn. One page pass runs at a time in the whole program.
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -61,6 +62,13 @@ class TNotenSeite : public TMGrafik {
     void ZeichneSystem(TKomposition& komposition, int system, const TSeitenmassstab& m);
     void ZeichneSystemstrich(const std::vector<TZeilenInhalt>& zeilen);
     void SammleSymbole(const TZeilenInhalt& zeile);
+    void SammleListe(TSymbolListe* erstes, const TSatzAkkord& akkord, const TZeilenlage& lage,
+                     int lokal);
+    // x of the last slice drawn on this page that starts inside the span of
+    // `laenge` ticks from `anfang` (the slices in between need not be drawn);
+    // none when the span holds no other drawn slice.
+    std::optional<int> EndeX(const T_PS* anfang, int32_t laenge) const;
+    void ZeichneWartendeSymbole();
     void ZeichneBoegen(const TSeitenmassstab& m);
     void ZeichneSeitenausstattung(TKomposition& komposition, int seite);
     void ZeichneRand(TCanvas& canvas);
@@ -82,4 +90,12 @@ class TNotenSeite : public TMGrafik {
     TNotenTrefferliste treffer_;
     std::vector<int> bogenZeilenY_; // top of the staff each deferred slur belongs to
     std::map<const T_PS*, std::pair<int, int>> sliceOrte_; // x and staff top of the slices drawn
+    struct TWartendesSymbol {
+        const TSymbolListe* Symbol;
+        const T_PS* Slice;
+        TZeilenlage Lage;
+    };
+    // The spanning symbols of this page, drawn after its last slice; kept
+    // apart from the deferred list, which outlives the page.
+    std::vector<TWartendesSymbol> wartende_;
 };

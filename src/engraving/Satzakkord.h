@@ -19,6 +19,7 @@ struct TSatzAkkord {
     int X = 0;             // left edge of the heads on the stem's normal side
     int32_t Notenwert = 0; // displayed value (ticks)
     bool Pause = false;
+    int Artikulation = 0;  // mark on the head side (Artikulation.h), 0 none
     std::vector<TSatzKopf> Koepfe; // ascending positions; empty for a rest
     TStimmrolle Rolle = TStimmrolle::Allein;
     // Beaming: the bar and the moment in it.

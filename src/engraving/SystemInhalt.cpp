@@ -4,6 +4,8 @@
 
 #include "engraving/Notenposition.h"
 #include "engraving/Systemtabelle.h"
+#include "engraving/Taktanteil.h"
+#include "engraving/Wiederholungsstrich.h"
 #include "engraving/Taktvorzeichen.h"
 #include "model/Komposition.h"
 #include "model/Note.h"
@@ -59,23 +61,25 @@ TStimmrolle Rolle(size_t index, size_t anzahl) {
     return index == 0 ? TStimmrolle::Oben : TStimmrolle::Unten;
 }
 
-// The chord a voice starts at the slice, or nothing (continuations, empty).
-bool LiesAkkord(const T_PS& slice, int stimme, const TZeilenInhalt& zeile,
+// The chord a voice shows at the slice: the one it starts there, or at a bar
+// start the rest of one begun before; nothing for other continuations.
+bool LiesAkkord(const T_PS& slice, int stimme, const TZeilenInhalt& zeile, int tonart,
                 TTaktvorzeichen& vorzeichen, TSatzAkkord& akkord) {
-    const TNotenPlatz* platz = slice.GetPlatz(stimme);
-    const TNote* note = platz ? platz->AlsNote() : nullptr;
+    const TTaktanteil anteil = TaktanteilBei(slice, stimme);
+    const TNote* note = anteil.Note;
     if (!note || note->Tonhoehe == -2) return false;
-    akkord.Notenwert = note->Notenwert;
+    akkord.Notenwert = anteil.Wert;
     akkord.Pause = note->Tonhoehe < 0;
+    if (slice.GetNote(stimme) == note) akkord.Artikulation = note->Artikulation;
     if (akkord.Pause) return true;
-    for (const TNotenPlatz* ton = platz; ton; ton = ton->GetAkkordton()) {
+    for (const TNotenPlatz* ton = note; ton; ton = ton->GetAkkordton()) {
         const int tonhoehe = ton->GetTonhoehe();
         if (tonhoehe < 0) continue;
         const TNotenschreibung n =
-            Notenschreibung(tonhoehe, ton->Vorzeichen, zeile.Vorzeichen, zeile.Schluessel);
+            Notenschreibung(tonhoehe, ton->Vorzeichen, tonart, zeile.Schluessel);
         const int gezeigt = vorzeichen.Zeige(n.Position, n.Stufe, n.Alteration);
-        akkord.Koepfe.push_back(
-            {n.Position, gezeigt, static_cast<int>(akkord.Koepfe.size()), ton->Haltebogen1 != 0});
+        akkord.Koepfe.push_back({n.Position, gezeigt, static_cast<int>(akkord.Koepfe.size()),
+                                 ton->Haltebogen1 != 0 || anteil.LaeuftWeiter});
     }
     std::sort(akkord.Koepfe.begin(), akkord.Koepfe.end(),
               [](const TSatzKopf& a, const TSatzKopf& b) { return a.Position < b.Position; });
@@ -119,9 +123,11 @@ void FuelleZeile(TZeilenInhalt& inhalt, const TSystemrahmen& rahmen,
                  const TSeitenmassstab& m) {
     const Systemzeile& sz = *rahmen.zeile;
     const long long ursprung = sz.XUrsprung;
-    std::vector<TTaktvorzeichen> vorzeichen(stimmen.size(), TTaktvorzeichen(inhalt.Vorzeichen));
+    int tonart = inhalt.Vorzeichen;
+    std::vector<TTaktvorzeichen> vorzeichen(stimmen.size(), TTaktvorzeichen(tonart));
     int takt = -1;
     int32_t beginn = 0;
+    const T_PS* letzterTakt = nullptr;
     for (T_PS* s = rahmen.anfang; s && s != rahmen.ende; s = s->Nachfolger()) {
         if (!GehoertZumSystem(s, rahmen.nummer)) continue;
         if (s->IstTaktanfang()) {
@@ -130,15 +136,25 @@ void FuelleZeile(TZeilenInhalt& inhalt, const TSystemrahmen& rahmen,
             inhalt.Taktarten.push_back(s->TaktInfo->GetTaktart());
             for (auto& v : vorzeichen)
                 v.NeuerTakt();
+            const int strichX =
+                AufDerZeile(inhalt, m.X(ursprung + m.Einheiten(s->TaktInfo->XImSystem))) -
+                m.S() / 2;
             if (s != rahmen.anfang)
                 inhalt.Taktstriche.push_back(
-                    {AufDerZeile(inhalt, m.X(ursprung + m.Einheiten(s->TaktInfo->XImSystem))) -
-                     m.S() / 2});
+                    {strichX, StrichZwischen(letzterTakt, s, TTaktstrichArt::Einfach)});
+            letzterTakt = s;
+            // A key change inside the row: its signature follows the bar line
+            // and the bar's notes are spelt in the new key.
+            if (const int neu = VorzeichenVon(s); neu != tonart) {
+                tonart = neu;
+                std::fill(vorzeichen.begin(), vorzeichen.end(), TTaktvorzeichen(tonart));
+                inhalt.Tonartwechsel.push_back({strichX + m.S() / 2, tonart});
+            }
         }
         const int x = AufDerZeile(inhalt, m.X(ursprung + m.Einheiten(s->XPos)));
         for (size_t i = 0; i < stimmen.size(); ++i) {
             TSatzAkkord akkord;
-            if (!LiesAkkord(*s, stimmen[i], inhalt, vorzeichen[i], akkord)) continue;
+            if (!LiesAkkord(*s, stimmen[i], inhalt, tonart, vorzeichen[i], akkord)) continue;
             akkord.X = x;
             akkord.Rolle = Rolle(i, stimmen.size());
             akkord.Takt = std::max(0, takt);
@@ -151,7 +167,9 @@ void FuelleZeile(TZeilenInhalt& inhalt, const TSystemrahmen& rahmen,
     }
     const bool stueckende = !rahmen.ende;
     inhalt.Taktstriche.push_back(
-        {inhalt.XEnde, stueckende ? TTaktstrichArt::Schluss : TTaktstrichArt::Einfach});
+        {inhalt.XEnde, StrichZwischen(letzterTakt, nullptr,
+                                      stueckende ? TTaktstrichArt::Schluss
+                                                 : TTaktstrichArt::Einfach)});
 }
 } // namespace
 
@@ -178,6 +196,8 @@ std::vector<TZeilenInhalt> Systemzeilen(TKomposition& komposition, const TSystem
         inhalt.Schluessel = SchluesselVon(komposition, plan.Stimmen.front(), m.Kontext);
         inhalt.Vorzeichen = VorzeichenVon(anfang);
         if (erstesSystem) inhalt.Taktangabe = anfang->TaktInfo->GetTaktart();
+        inhalt.WiederholungAmAnfang = StrichZwischen(nullptr, anfang, TTaktstrichArt::Einfach) ==
+                                      TTaktstrichArt::WiederholungAnfang;
         FuelleZeile(inhalt, rahmen, plan.Stimmen, komposition, m);
         ++nummer;
         for (auto& akkord : inhalt.Akkorde)

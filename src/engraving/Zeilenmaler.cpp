@@ -60,17 +60,21 @@ int TZeilenmaler::ZeichneZeilenkopf(const TZeilenInhalt& inhalt) {
     const int schluessel = SchluesselGlyphe(inhalt.Schluessel);
     ZeichneAmBezug(maler_, tabelle_, schluessel, x, lage.Y(SchluesselPosition(inhalt.Schluessel)));
     x += maler_.getBreite(schluessel) + s / 2;
-    const int anzahl = std::min(7, std::abs(inhalt.Vorzeichen));
-    const int glyphe = inhalt.Vorzeichen > 0 ? Kreuz : Be;
-    const auto& positionen = Tonartpositionen(inhalt.Schluessel, inhalt.Vorzeichen > 0);
-    for (int i = 0; i < anzahl; ++i) {
-        ZeichneAmBezug(maler_, tabelle_, glyphe, x, lage.Y(positionen[i]));
-        x += Vorzeichenschritt(glyphe);
-    }
-    if (anzahl > 0) x += s / 2;
+    x = ZeichneTonart(x, inhalt, inhalt.Vorzeichen);
     // the digits are drawn centred half a space left of the given x
     if (inhalt.Taktangabe) maler_.ZeichneTaktart(x + s, lage.YOben, 1, *inhalt.Taktangabe);
     return x + Zeitsignaturbreite(maler_, inhalt.Taktangabe);
+}
+
+int TZeilenmaler::ZeichneTonart(int x, const TZeilenInhalt& inhalt, int vorzeichen) {
+    const int anzahl = std::min(7, std::abs(vorzeichen));
+    const int glyphe = vorzeichen > 0 ? Kreuz : Be;
+    const auto& positionen = Tonartpositionen(inhalt.Schluessel, vorzeichen > 0);
+    for (int i = 0; i < anzahl; ++i) {
+        ZeichneAmBezug(maler_, tabelle_, glyphe, x, inhalt.Lage.Y(positionen[i]));
+        x += Vorzeichenschritt(glyphe);
+    }
+    return anzahl > 0 ? x + inhalt.Lage.S / 2 : x;
 }
 
 void TZeilenmaler::Zeichne(const TZeilenInhalt& inhalt) {
@@ -78,7 +82,14 @@ void TZeilenmaler::Zeichne(const TZeilenInhalt& inhalt) {
     if (!canvas) return;
     const int lw = maler_.GetLinienbreite();
     ZeichneNotenlinien(*canvas, inhalt.Lage, inhalt.XAnfang, inhalt.XEnde, lw);
-    ZeichneZeilenkopf(inhalt);
+    const int kopfEnde = ZeichneZeilenkopf(inhalt);
+    // a repeat opening the row stands after the signatures, in the room the
+    // spacing left for it
+    if (inhalt.WiederholungAmAnfang)
+        ZeichneTaktstrich(*canvas, TTaktstrichArt::WiederholungAnfang, kopfEnde + inhalt.Lage.S,
+                          inhalt.Lage, inhalt.Lage.YUnten(), lw);
+    for (const TTonartwechsel& wechsel : inhalt.Tonartwechsel)
+        ZeichneTonart(wechsel.X, inhalt, wechsel.Vorzeichen);
     for (const auto& strich : inhalt.Taktstriche)
         ZeichneTaktstrich(*canvas, strich.Art, strich.X, inhalt.Lage, inhalt.Lage.YUnten(), lw);
     ZeichneAkkorde(inhalt);

@@ -21,6 +21,11 @@ struct TSatzTaktstrich {
     TTaktstrichArt Art = TTaktstrichArt::Einfach;
 };
 
+struct TTonartwechsel {
+    int X = 0;          // where the new signature begins
+    int Vorzeichen = 0; // > 0 sharps, < 0 flats
+};
+
 struct TZeilenInhalt {
     TZeilenlage Lage;
     int XAnfang = 0; // staff start
@@ -30,6 +35,8 @@ struct TZeilenInhalt {
     std::optional<Taktart> Taktangabe; // time signature at the start, if shown
     std::vector<Taktart> Taktarten;    // metre of each bar (index TSatzAkkord::Takt)
     std::vector<TSatzTaktstrich> Taktstriche;
+    std::vector<TTonartwechsel> Tonartwechsel; // key changes inside the row
+    bool WiederholungAmAnfang = false;         // the first bar opens a repeat
     std::vector<TSatzAkkord> Akkorde; // in time order per voice
 };
 
@@ -45,6 +52,8 @@ class TZeilenmaler {
 
   private:
     int ZeichneZeilenkopf(const TZeilenInhalt& inhalt);
+    // The key signature from x on; answers the x after it.
+    int ZeichneTonart(int x, const TZeilenInhalt& inhalt, int vorzeichen);
     int Vorzeichenschritt(int glyphe) const;
     void ZeichneAkkorde(const TZeilenInhalt& inhalt);
 

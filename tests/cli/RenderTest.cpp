@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
 
 #include "cli/CliAufruf.h"
 #include "cli/CliOrdner.h"
@@ -35,6 +36,17 @@ class Rendern : public TCliOrdner {
         const std::string pfad = Pfad("stueck.vlm");
         SpeichereKomposition(pfad, *k);
         return pfad;
+    }
+
+    // Page objects in a PDF file: "/Type /Page", not the "/Type /Pages" tree.
+    static int PdfSeiten(const std::string& pfad) {
+        std::ifstream datei(pfad, std::ios::binary);
+        const std::string inhalt{std::istreambuf_iterator<char>(datei),
+                                 std::istreambuf_iterator<char>()};
+        const std::regex seite(R"(/Type\s*/Page(?![A-Za-z]))");
+        return static_cast<int>(
+            std::distance(std::sregex_iterator(inhalt.begin(), inhalt.end(), seite),
+                          std::sregex_iterator()));
     }
 
     static int DunklePixel(const QImage& bild) {
@@ -77,6 +89,22 @@ TEST_F(Rendern, SvgAndPdfAreWritten) {
     std::string kopf(5, '\0');
     pdf.read(kopf.data(), 5);
     EXPECT_EQ(kopf, "%PDF-");
+}
+
+TEST_F(Rendern, AllPagesGoIntoOnePdfDocument) {
+    const std::string stueck = Partitur(40, 4);
+    ASSERT_EQ(Rufe({"render", stueck, "-o", Pfad("alle.png"), "--all"}).status, 0);
+    int seiten = 0;
+    while (fs::exists(Pfad("alle-" + std::to_string(seiten + 1) + ".png"))) ++seiten;
+    ASSERT_GE(seiten, 2);
+
+    const TCliErgebnis r = Rufe({"render", stueck, "-o", Pfad("alle.pdf"), "--all"});
+    ASSERT_EQ(r.status, 0) << r.fehler;
+    EXPECT_EQ(PdfSeiten(Pfad("alle.pdf")), seiten);
+    EXPECT_FALSE(fs::exists(Pfad("alle-1.pdf"))) << "no file per page";
+
+    ASSERT_EQ(Rufe({"render", stueck, "-o", Pfad("zwei.pdf"), "--page", "2"}).status, 0);
+    EXPECT_EQ(PdfSeiten(Pfad("zwei.pdf")), 1);
 }
 
 TEST_F(Rendern, WrongUsageAndBadInputAreRefusedInOneLine) {

@@ -1,8 +1,10 @@
 // The page painter on whole laid-out scores, drawn onto the recording canvas.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
+#include "Linienzug.h"
 #include "engraving/AufzeichnungsCanvas.h"
 #include "engraving/NotenSeite.h"
 #include "engraving/Notensatz.h"
@@ -14,6 +16,8 @@
 #include "model/NavigationTestHilfen.h"
 #include "model/NeueKomposition.h"
 #include "model/Sprachtexte.h"
+#include "model/SymbolArten.h"
+#include "model/SymbolEinfuegen.h"
 
 namespace {
 using Art = TCanvasAufruf::Art;
@@ -279,3 +283,38 @@ TEST(NotenSeiteSystemTest, TheStavesOfASystemAreJoinedAtTheirStart) {
         << "reaches from the top into the second staff";
 }
 } // namespace
+
+TEST_F(NotenSeiteTest, AVoicesDynamicAndHairpinAreDrawnUnderItsNotesOnce) {
+    T_PS* erster = komposition->GetErsterPlatz();
+    while (erster && !erster->GetNote(1)) erster = erster->Nachfolger();
+    ASSERT_TRUE(erster);
+    ASSERT_TRUE(SymbolAnhaengen(erster, 8, 1, 0)); // p
+    TSymbolListe* gabel = SymbolAnhaengen(erster, Symbolart::Crescendo, 1, 0);
+    ASSERT_TRUE(gabel);
+    gabel->Laenge = 4 * Ticks::Viertel;
+    BerechneLayout(*komposition, systeme);
+    TAufzeichnungsCanvas canvas;
+    ASSERT_TRUE(seite.ZeichneSeite(canvas, *komposition, 1, systeme.GetSeitenanfang(1), true));
+
+    const auto& treffer = seite.GetNotenTreffer().Alle();
+    ASSERT_GE(treffer.size(), 4u);
+    int unten = 0;
+    for (const TNotenTreffer& t : treffer)
+        unten = std::max(unten, t.Unten);
+    const auto piano = std::count_if(canvas.Aufrufe().begin(), canvas.Aufrufe().end(),
+                                     [&](const TCanvasAufruf& a) {
+                                         return a.art == Art::Zeichen &&
+                                                a.zeichen == tabelle.GetZeichen(128) &&
+                                                a.y > unten;
+                                     });
+    EXPECT_EQ(piano, 1) << "one p under the notes";
+
+    // The wedge: two lines meeting at the first note, opening at the fourth.
+    std::vector<Strecke> schraege;
+    for (const Strecke& st : Strecken(canvas))
+        if (!st.Senkrecht() && !st.Waagerecht() && st.y1 > unten) schraege.push_back(st);
+    ASSERT_EQ(schraege.size(), 2u);
+    const TNotenTreffer& vierte = treffer[3];
+    EXPECT_NEAR(schraege[0].x2, treffer[0].Links, 2) << "the point at the first note";
+    EXPECT_GE(schraege[0].x1, vierte.Links) << "open at the fourth note";
+}

@@ -8,6 +8,7 @@
 #include "Linienzug.h"
 #include "engraving/Akkordzeichner.h"
 #include "engraving/Balken.h"
+#include "engraving/GlyphAmBezug.h"
 #include "engraving/Haltebogen.h"
 #include "engraving/MGrafik.h"
 #include "engraving/NotenTreffer.h"
@@ -227,3 +228,78 @@ TEST_F(SatzZeichnenTest, BeamedNotesBelowTheStaffHaveUpStemsOnTheRightOfTheirHea
     EXPECT_EQ(staebe, 4);
 }
 } // namespace
+
+TEST_F(SatzZeichnenTest, ArticulationsStandOnTheHeadSideAwayFromTheStem) {
+    struct Fall {
+        int position;   // a low note gets a stem up, a high one a stem down
+        int artikulation;
+        int glyphe;
+        bool oben;
+    };
+    // Marks the music font has a character for (the others are bitmaps).
+    const Fall faelle[] = {
+        {2, 27, 145, false}, {2, 28, 147, false}, {8, 26, 26, true},
+        {2, 26, 26, false},  {8, 29, 29, true},   {2, 29, 30, false},
+    };
+    for (const Fall& f : faelle) {
+        canvas.Leeren();
+        TSatzAkkord a = Akkord({f.position}, Ticks::Viertel);
+        a.Artikulation = f.artikulation;
+        zeichner.Zeichne(a, lage);
+        const auto zeichen = canvas.Aufrufe(TCanvasAufruf::Art::Zeichen);
+        const auto marke = std::find_if(zeichen.begin(), zeichen.end(), [&](const auto& z) {
+            return z.zeichen == tabelle.GetZeichen(f.glyphe);
+        });
+        ASSERT_NE(marke, zeichen.end()) << f.artikulation << " at " << f.position;
+        TAufzeichnungsCanvas probe; // the cell top of the glyph centred at 0
+        maler.SetCanvas(&probe);
+        ZeichneAmBezug(maler, tabelle, f.glyphe, 0, 0);
+        maler.SetCanvas(&canvas);
+        const int mitte = marke->y - probe.Aufrufe(TCanvasAufruf::Art::Zeichen).at(0).y;
+        const int yKopf = lage.Y(f.position);
+        const int halb = maler.getHoehe(f.glyphe) / 2;
+        if (f.oben) EXPECT_LE(mitte + halb, yKopf - S / 2) << f.artikulation;
+        else EXPECT_GE(mitte - halb, yKopf + S / 2) << f.artikulation;
+    }
+    canvas.Leeren();
+    zeichner.Zeichne(Akkord({4}, Ticks::Viertel), lage);
+    const auto nurKopf = canvas.Aufrufe();
+    canvas.Leeren();
+    TSatzAkkord unbekannt = Akkord({4}, Ticks::Viertel);
+    unbekannt.Artikulation = 99;
+    zeichner.Zeichne(unbekannt, lage);
+    EXPECT_EQ(canvas.Aufrufe().size(), nurKopf.size()) << "a byte that names no mark adds nothing";
+}
+
+TEST_F(SatzZeichnenTest, ARowOpeningARepeatAndChangingKeyShowsBothAfterItsHead) {
+    TZeilenInhalt inhalt;
+    inhalt.Lage = lage;
+    inhalt.XAnfang = 20;
+    inhalt.XEnde = 600;
+    inhalt.Vorzeichen = 1;
+    inhalt.Taktangabe = MacheTaktart(4, 4);
+    TZeilenmaler zeilenmaler(maler, tabelle, &treffer);
+    const int kopfEnde = zeilenmaler.KopfEnde(inhalt);
+    const auto staebeImKopfbereich = [&] {
+        int n = 0;
+        for (const Strecke& st : Strecken(canvas))
+            n += st.Senkrecht() && st.x1 > kopfEnde - S && st.x1 < kopfEnde + 3 * S &&
+                 st.Laenge() >= 4 * S;
+        return n;
+    };
+    const auto kreuze = [&] {
+        return std::count_if(canvas.Aufrufe().begin(), canvas.Aufrufe().end(), [&](const auto& a) {
+            return a.art == TCanvasAufruf::Art::Zeichen && a.zeichen == tabelle.GetZeichen(5);
+        });
+    };
+    zeilenmaler.Zeichne(inhalt);
+    EXPECT_EQ(staebeImKopfbereich(), 0);
+    EXPECT_EQ(kreuze(), 1);
+
+    canvas.Leeren();
+    inhalt.WiederholungAmAnfang = true;
+    inhalt.Tonartwechsel = {{300, 3}};
+    zeilenmaler.Zeichne(inhalt);
+    EXPECT_GE(staebeImKopfbereich(), 2) << "thick and thin line of the repeat";
+    EXPECT_EQ(kreuze(), 1 + 3) << "the new signature's three sharps";
+}

@@ -36,6 +36,10 @@ TPdfCanvas::~TPdfCanvas() {
     if (painter->isActive()) painter->end();
 }
 
+bool TPdfCanvas::NeueSeite() {
+    return bereit_ && schreiber_->newPage();
+}
+
 bool TPdfCanvas::Abschliessen() {
     if (!bereit_) return false;
     return !painter->isActive() || painter->end();

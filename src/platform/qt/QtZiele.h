@@ -37,6 +37,8 @@ class TPdfCanvas : private velmor_qt_detail::TZielHalter, public TQtCanvas {
     TPdfCanvas(const QString& datei, int breite, int hoehe, const TMusikschrift* musikschrift);
     ~TPdfCanvas() override;
     bool IstBereit() const { return bereit_; }
+    // Starts the next page of the same document, of the same size.
+    bool NeueSeite();
     // Ends drawing and closes the file; false when it could not be written.
     bool Abschliessen();
 
