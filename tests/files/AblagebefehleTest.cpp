@@ -21,13 +21,8 @@ namespace {
 // throughout; voice 1 of bars 3 to 5 holds other quarters to be replaced.
 std::unique_ptr<TKomposition> Beispiel() {
     auto k = Neu(2, 5);
-    TNoteR terz;
-    terz.SetTonhoehe(64);
-    TNote* vorher = SetzeNote(Nach(Takt(*k, 1), 4), 1, 60, Ticks::Halbe);
-    EXPECT_EQ(vorher->AppendAkkordton(terz), TAnfuegeErgebnis::Angefuegt);
-    vorher->Haltebogen1 = 1;
-    TNote* nachher = SetzeNote(Takt(*k, 2), 1, 60, Ticks::Viertel);
-    EXPECT_EQ(nachher->AppendAkkordton(terz), TAnfuegeErgebnis::Angefuegt);
+    AkkordUeberDenTaktstrich(Takt(*k, 1), Takt(*k, 2));
+    EXPECT_TRUE(Takt(*k, 2)->GetNote(1)->HatAkkordton());
     T_PS* zweite = Vorruecken(Nach(Takt(*k, 2), 2), Ticks::Sechzehntel);
     SetzeNote(Nach(Takt(*k, 2), 2), 1, 72, Ticks::Sechzehntel);
     SetzeNote(zweite, 1, 74, Ticks::Sechzehntel + Ticks::Viertel);
