@@ -160,6 +160,28 @@ void SetzeStimmeEin(T_PS* anfang, int ziel, const T_PS* kopie, int quelle) {
     }
 }
 
+// Runs an edit after its range snapshot; when the edit fails, the snapshot
+// is put back so that the score stays as it was, and the failure goes on.
+template <typename Aenderung> void MitRueckfall(TKomposition& k, Aenderung aenderung) {
+    try {
+        aenderung();
+    } catch (const EVelmorException&) {
+        MacheRueckgaengig(k);
+        throw;
+    }
+}
+
+// Replaces each target voice over the copied stretch by its copied voice.
+void UeberschreibeStimmen(T_PS* anfang, const TAblage& ablage,
+                          const std::vector<std::pair<int, int>>& stimmen) {
+    const T_PS* kopie = ablage.GetStartS();
+    const int64_t laenge = AbstandInKette(kopie, ablage.GetEndS()) + ablage.GetEndS()->Dauer;
+    for (const auto& [quelle, ziel] : stimmen) {
+        PlatzFreimachen(anfang, ziel, static_cast<int32_t>(laenge));
+        SetzeStimmeEin(anfang, ziel, kopie, quelle);
+    }
+}
+
 void LeereStimme(const TBereich& b, int v) {
     PlatzFreimachen(b.Anfang, v, static_cast<int32_t>(b.Laenge));
     FuelleMitPausen(b.Anfang, v, b.Danach, false, false);
@@ -184,9 +206,11 @@ void Ausschneiden(TKomposition& k, TAblage& ablage, T_PS* von, T_PS* bis,
     const TBereich b = GanzeTakte(von, bis);
     Kopiere(k, ablage, b.Anfang, b.Letzter, spuren);
     SichereTakte(k, b.Anfang, b.Letzter);
-    for (int spur : spuren)
-        LeereStimme(b, spur);
-    Nachverknuepfen(k);
+    MitRueckfall(k, [&] {
+        for (int spur : spuren)
+            LeereStimme(b, spur);
+        Nachverknuepfen(k);
+    });
 }
 
 void Ausschneiden(TKomposition& k, TAblage& ablage, std::span<const int> spuren) {
@@ -210,21 +234,11 @@ void Einfuegen(TKomposition& k, TAblage& ablage) {
     // reaches the end of the chain, so undo removes them again.
     const bool anhaengen = vorhanden < kopiert.size();
     SichereTakte(k, anfang, anhaengen ? k.GetLetzterPlatz() : TaktNr(anfang, kopiert.size() - 1));
-    for (size_t i = vorhanden; i < kopiert.size(); ++i)
-        k.NeuerTakt(k.GetLetzterPlatz(), kopiert[i].Art);
-    if (anhaengen) {
-        try {
-            PassendeZieltakte(anfang, kopiert); // an appended bar may be shorter than a free one
-        } catch (const EMetasatzException&) {
-            MacheRueckgaengig(k);
-            throw;
-        }
-    }
-
-    const int64_t laenge = AbstandInKette(kopie, ablage.GetEndS()) + ablage.GetEndS()->Dauer;
-    for (const auto& [quelle, ziel] : stimmen) {
-        PlatzFreimachen(anfang, ziel, static_cast<int32_t>(laenge));
-        SetzeStimmeEin(anfang, ziel, kopie, quelle);
-    }
-    Nachverknuepfen(k);
+    MitRueckfall(k, [&] {
+        for (size_t i = vorhanden; i < kopiert.size(); ++i)
+            k.NeuerTakt(k.GetLetzterPlatz(), kopiert[i].Art);
+        if (anhaengen) PassendeZieltakte(anfang, kopiert); // an appended bar may be shorter than a free one
+        UeberschreibeStimmen(anfang, ablage, stimmen);
+        Nachverknuepfen(k);
+    });
 }

@@ -167,6 +167,12 @@ TEST(Ablagebefehle, AbgelehntesEinfuegenAendertNichts) {
              Kopiere(k, a, Takt(k, 1), Takt(k, 2), BeideStimmen);
              Takt(k, 4)->TaktInfo->Settaktart(MacheTaktart(3, 4), 0);
          }},
+        {"angehängter Takt kürzer als der kopierte",
+         [](TKomposition& k, TAblage& a) {
+             GetTaktende(Takt(k, 2))->HaengeAn(std::make_unique<T_PS>());
+             Kopiere(k, a, Takt(k, 1), Takt(k, 2), BeideStimmen);
+             SetzeCursor(k, Takt(k, 5), 1);
+         }},
         {"Zielstimme fehlt",
          [](TKomposition& k, TAblage& a) {
              Kopiere(k, a, Takt(k, 1), Takt(k, 1), BeideStimmen);
