@@ -105,8 +105,7 @@ std::vector<std::pair<int, int>> Zielstimmen(TKomposition& k, TAblage& ablage) {
          spur = ablage.GetNaechsteSpur(), ++ziel) {
         if (!IstStimme(k, ziel)) {
             ablage.EndPaste();
-            throw EMetasatzException("Einfügen: Stimme " + std::to_string(ziel) +
-                                     " gibt es nicht");
+            throw EMetasatzException("Einfügen: Stimme " + std::to_string(ziel) + " gibt es nicht");
         }
         paare.emplace_back(spur, ziel);
     }
@@ -237,7 +236,8 @@ void Einfuegen(TKomposition& k, TAblage& ablage) {
     MitRueckfall(k, [&] {
         for (size_t i = vorhanden; i < kopiert.size(); ++i)
             k.NeuerTakt(k.GetLetzterPlatz(), kopiert[i].Art);
-        if (anhaengen) PassendeZieltakte(anfang, kopiert); // an appended bar may be shorter than a free one
+        if (anhaengen)
+            PassendeZieltakte(anfang, kopiert); // an appended bar may be shorter than a free one
         UeberschreibeStimmen(anfang, ablage, stimmen);
         Nachverknuepfen(k);
     });

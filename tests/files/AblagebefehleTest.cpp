@@ -78,7 +78,8 @@ void ErwarteBytes(const TKomposition& k, const std::string& erwartet) {
     const std::string bytes = Bytes(k);
     const size_t i = ErsteAbweichung(bytes, erwartet);
     auto stueck = [&](const std::string& s) { return s.substr(i > 12 ? i - 12 : 0, 32); };
-    EXPECT_EQ(i, std::string::npos) << "[" << stueck(bytes) << "] statt [" << stueck(erwartet) << "]";
+    EXPECT_EQ(i, std::string::npos)
+        << "[" << stueck(bytes) << "] statt [" << stueck(erwartet) << "]";
 }
 
 void Undo(TKomposition& k, const std::string& erwartet) {

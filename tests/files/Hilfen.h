@@ -56,20 +56,6 @@ inline TNote* SetzeNote(T_PS* s, int stimme, int tonhoehe, int32_t wert) {
     return roh;
 }
 
-// Voice 1: a C-E half-note chord from the middle of bar 1 tied across the
-// bar line into a C-E quarter chord at the start of bar 2.
-inline void AkkordUeberDenTaktstrich(T_PS* takt1, T_PS* takt2) {
-    TNoteR terz;
-    terz.SetTonhoehe(64);
-    T_PS* mitte = takt1;
-    for (int i = 0; i < 4 && mitte; ++i) mitte = mitte->Nachfolger();
-    TNote* vorher = SetzeNote(mitte, 1, 60, Ticks::Halbe);
-    vorher->AppendAkkordton(terz);
-    vorher->Haltebogen1 = 1;
-    TNote* nachher = SetzeNote(takt2, 1, 60, Ticks::Viertel);
-    nachher->AppendAkkordton(terz);
-}
-
 // The first slice of bar `nr` (counted from 1), or none.
 inline T_PS* Takt(TKomposition& k, int nr) {
     T_PS* s = k.GetErsterPlatz();
@@ -82,6 +68,18 @@ inline T_PS* Takt(TKomposition& k, int nr) {
 inline T_PS* Nach(T_PS* s, int n) {
     for (int i = 0; i < n && s; ++i) s = s->Nachfolger();
     return s;
+}
+
+// Voice 1: a C-E half-note chord from the middle of bar 1 tied across the
+// bar line into a C-E quarter chord at the start of bar 2.
+inline void AkkordUeberDenTaktstrich(T_PS* takt1, T_PS* takt2) {
+    TNoteR terz;
+    terz.SetTonhoehe(64);
+    TNote* vorher = SetzeNote(Nach(takt1, 4), 1, 60, Ticks::Halbe);
+    vorher->AppendAkkordton(terz);
+    vorher->Haltebogen1 = 1;
+    TNote* nachher = SetzeNote(takt2, 1, 60, Ticks::Viertel);
+    nachher->AppendAkkordton(terz);
 }
 
 inline void ErwarteKonsistent(const TKomposition& k) {
