@@ -17,13 +17,7 @@ namespace {
 // dotted quarter split into a sixteenth grid; voice 2: a whole note.
 std::unique_ptr<TKomposition> MitAkkordenUndBoegen() {
     auto k = Neu(2, 3);
-    TNoteR terz;
-    terz.SetTonhoehe(64);
-    TNote* vorher = SetzeNote(Nach(Takt(*k, 1), 4), 1, 60, Ticks::Halbe);
-    vorher->AppendAkkordton(terz);
-    vorher->Haltebogen1 = 1;
-    TNote* nachher = SetzeNote(Takt(*k, 2), 1, 60, Ticks::Viertel);
-    nachher->AppendAkkordton(terz);
+    AkkordUeberDenTaktstrich(Takt(*k, 1), Takt(*k, 2));
     Vorruecken(Nach(Takt(*k, 2), 2), Ticks::Sechzehntel);
     SetzeNote(Nach(Takt(*k, 2), 2), 1, 67, Ticks::Viertel + Ticks::Achtel);
     SetzeNote(Takt(*k, 2), 2, 48, Ticks::Ganze);

@@ -70,6 +70,18 @@ inline T_PS* Nach(T_PS* s, int n) {
     return s;
 }
 
+// Voice 1: a C-E half-note chord from the middle of bar 1 tied across the
+// bar line into a C-E quarter chord at the start of bar 2.
+inline void AkkordUeberDenTaktstrich(T_PS* takt1, T_PS* takt2) {
+    TNoteR terz;
+    terz.SetTonhoehe(64);
+    TNote* vorher = SetzeNote(Nach(takt1, 4), 1, 60, Ticks::Halbe);
+    vorher->AppendAkkordton(terz);
+    vorher->Haltebogen1 = 1;
+    TNote* nachher = SetzeNote(takt2, 1, 60, Ticks::Viertel);
+    nachher->AppendAkkordton(terz);
+}
+
 inline void ErwarteKonsistent(const TKomposition& k) {
     const auto fehler = PruefeKonsistenz(k);
     EXPECT_FALSE(fehler) << *fehler;
