@@ -1,8 +1,10 @@
 #include "engraving/SystemInhalt.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engraving/Notenposition.h"
+#include "engraving/Stimmennamen.h"
 #include "engraving/Systemtabelle.h"
 #include "engraving/Taktanteil.h"
 #include "engraving/Wiederholungsstrich.h"
@@ -11,6 +13,7 @@
 #include "model/Note.h"
 #include "model/NotenSystem.h"
 #include "model/NotenZeile.h"
+#include "model/ZeilenBlock.h"
 #include "model/TaktInfo.h"
 #include "model/TeilInfo.h"
 
@@ -29,21 +32,40 @@ constexpr int StandardZeilenabstand = 50; // units between staves without a syst
 struct TZeilenplan {
     std::vector<int> Stimmen;
     long long Abstand = 0; // units from the system's top
+    int Block = 0;
+    const TNotenZeile* Zeile = nullptr;
+    bool Akkolade = false;
 };
 
+// A shown line with the voices that exist, or none when it shows none.
+std::optional<TZeilenplan> Zeilenplan(TKomposition& komposition, const TNotenSystem& system,
+                                      const TNotenZeile* zeile) {
+    if (!zeile || zeile->GetAnzSpuren() == 0) return std::nullopt;
+    TZeilenplan plan;
+    plan.Zeile = zeile;
+    for (int k = 1; k <= zeile->GetAnzSpuren(); ++k)
+        if (komposition.StimmeExistiert(zeile->Spuren[k])) plan.Stimmen.push_back(zeile->Spuren[k]);
+    if (plan.Stimmen.empty()) return std::nullopt;
+    plan.Abstand = system.GetAbstandZurStimme_NurSichtbare(plan.Stimmen.front());
+    return plan;
+}
+
+// The block's `Klammer` option on its first shown line asks for a brace,
+// as for the two staves of a keyboard instrument.
 std::vector<TZeilenplan> Zeilenplaene(TKomposition& komposition, const TNotenSystem* system) {
     std::vector<TZeilenplan> plaene;
     if (system) {
-        for (int n = 1; n <= system->GetAnzZeilenVisible(); ++n) {
-            const TNotenZeile* zeile = system->GetZeileVisible(n);
-            if (!zeile || zeile->GetAnzSpuren() == 0) continue;
-            TZeilenplan plan;
-            for (int k = 1; k <= zeile->GetAnzSpuren(); ++k)
-                if (komposition.StimmeExistiert(zeile->Spuren[k]))
-                    plan.Stimmen.push_back(zeile->Spuren[k]);
-            if (plan.Stimmen.empty()) continue;
-            plan.Abstand = system->GetAbstandZurStimme_NurSichtbare(plan.Stimmen.front());
-            plaene.push_back(plan);
+        for (int b = 1; b <= system->GetAnzBloecke(); ++b) {
+            const TZeilenBlock* block = system->GetBlock(b);
+            if (!block) continue;
+            const TNotenZeile* erste = block->GetNotenZeileVisible(1);
+            for (int k = 1; k <= block->GetAnzZeilenVisible(); ++k) {
+                auto plan = Zeilenplan(komposition, *system, block->GetNotenZeileVisible(k));
+                if (!plan) continue;
+                plan->Block = b;
+                plan->Akkolade = erste && erste->Klammer;
+                plaene.push_back(std::move(*plan));
+            }
         }
         if (!plaene.empty()) return plaene;
     }
@@ -146,9 +168,9 @@ void FuelleZeile(TZeilenInhalt& inhalt, const TSystemrahmen& rahmen,
             // A key change inside the row: its signature follows the bar line
             // and the bar's notes are spelt in the new key.
             if (const int neu = VorzeichenVon(s); neu != tonart) {
+                inhalt.Tonartwechsel.push_back({strichX + m.S() / 2, neu, tonart});
                 tonart = neu;
                 std::fill(vorzeichen.begin(), vorzeichen.end(), TTaktvorzeichen(tonart));
-                inhalt.Tonartwechsel.push_back({strichX + m.S() / 2, tonart});
             }
         }
         const int x = AufDerZeile(inhalt, m.X(ursprung + m.Einheiten(s->XPos)));
@@ -196,6 +218,9 @@ std::vector<TZeilenInhalt> Systemzeilen(TKomposition& komposition, const TSystem
         inhalt.Schluessel = SchluesselVon(komposition, plan.Stimmen.front(), m.Kontext);
         inhalt.Vorzeichen = VorzeichenVon(anfang);
         if (erstesSystem) inhalt.Taktangabe = anfang->TaktInfo->GetTaktart();
+        inhalt.Block = plan.Block;
+        inhalt.Akkolade = plan.Akkolade;
+        inhalt.Beschriftung = Zeilenbeschriftung(komposition, plan.Zeile, plan.Stimmen, system == 1);
         inhalt.WiederholungAmAnfang = StrichZwischen(nullptr, anfang, TTaktstrichArt::Einfach) ==
                                       TTaktstrichArt::WiederholungAnfang;
         FuelleZeile(inhalt, rahmen, plan.Stimmen, komposition, m);

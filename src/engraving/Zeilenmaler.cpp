@@ -11,9 +11,10 @@
 #include "engraving/Haltebogen.h"
 #include "engraving/MGrafik.h"
 #include "engraving/Notenlinien.h"
+#include "engraving/Tonartaufloesung.h"
 
 namespace {
-constexpr int Be = 4, Kreuz = 5;
+constexpr int Be = 4, Kreuz = 5, Aufloesung = 6;
 
 int Zeitsignaturbreite(const TMGrafik& maler, const std::optional<Taktart>& t) {
     if (!t) return 0;
@@ -77,6 +78,19 @@ int TZeilenmaler::ZeichneTonart(int x, const TZeilenInhalt& inhalt, int vorzeich
     return anzahl > 0 ? x + inhalt.Lage.S / 2 : x;
 }
 
+void TZeilenmaler::ZeichneTonartwechsel(const TZeilenInhalt& inhalt,
+                                       const TTonartwechsel& wechsel) {
+    const auto [erste, letzte] = Aufzuloesende(wechsel.Vorher, wechsel.Vorzeichen);
+    const auto& positionen = Tonartpositionen(inhalt.Schluessel, wechsel.Vorher > 0);
+    int x = wechsel.X;
+    for (int i = erste; i < letzte; ++i) {
+        ZeichneAmBezug(maler_, tabelle_, Aufloesung, x, inhalt.Lage.Y(positionen[i]));
+        x += Vorzeichenschritt(Aufloesung);
+    }
+    if (letzte > erste) x += inhalt.Lage.S / 2;
+    ZeichneTonart(x, inhalt, wechsel.Vorzeichen);
+}
+
 void TZeilenmaler::Zeichne(const TZeilenInhalt& inhalt) {
     TCanvas* canvas = maler_.GetCanvas();
     if (!canvas) return;
@@ -89,7 +103,7 @@ void TZeilenmaler::Zeichne(const TZeilenInhalt& inhalt) {
         ZeichneTaktstrich(*canvas, TTaktstrichArt::WiederholungAnfang, kopfEnde + inhalt.Lage.S,
                           inhalt.Lage, inhalt.Lage.YUnten(), lw);
     for (const TTonartwechsel& wechsel : inhalt.Tonartwechsel)
-        ZeichneTonart(wechsel.X, inhalt, wechsel.Vorzeichen);
+        ZeichneTonartwechsel(inhalt, wechsel);
     for (const auto& strich : inhalt.Taktstriche)
         ZeichneTaktstrich(*canvas, strich.Art, strich.X, inhalt.Lage, inhalt.Lage.YUnten(), lw);
     ZeichneAkkorde(inhalt);

@@ -4,6 +4,7 @@
 // the start, bar lines, and the chords and rests of its voices with beams,
 // flags and ties.
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engraving/Satzakkord.h"
@@ -24,6 +25,7 @@ struct TSatzTaktstrich {
 struct TTonartwechsel {
     int X = 0;          // where the new signature begins
     int Vorzeichen = 0; // > 0 sharps, < 0 flats
+    int Vorher = 0;     // the signature it replaces
 };
 
 struct TZeilenInhalt {
@@ -37,6 +39,9 @@ struct TZeilenInhalt {
     std::vector<TSatzTaktstrich> Taktstriche;
     std::vector<TTonartwechsel> Tonartwechsel; // key changes inside the row
     bool WiederholungAmAnfang = false;         // the first bar opens a repeat
+    int Block = 0;              // block of the system definition, 0 without one
+    bool Akkolade = false;      // the block is braced rather than bracketed
+    std::string Beschriftung;   // label before the staff, empty for none
     std::vector<TSatzAkkord> Akkorde; // in time order per voice
 };
 
@@ -54,6 +59,8 @@ class TZeilenmaler {
     int ZeichneZeilenkopf(const TZeilenInhalt& inhalt);
     // The key signature from x on; answers the x after it.
     int ZeichneTonart(int x, const TZeilenInhalt& inhalt, int vorzeichen);
+    // The naturals cancelling what the new signature drops, then the new one.
+    void ZeichneTonartwechsel(const TZeilenInhalt& inhalt, const TTonartwechsel& wechsel);
     int Vorzeichenschritt(int glyphe) const;
     void ZeichneAkkorde(const TZeilenInhalt& inhalt);
 
