@@ -140,6 +140,29 @@ int AufDerZeile(const TZeilenInhalt& inhalt, int x) {
     return std::clamp(x, inhalt.XAnfang, inhalt.XEnde);
 }
 
+// The time signature a bar start shows, if it shows one.
+std::optional<Taktart> GezeigteTaktart(const T_PS* taktanfang) {
+    if (!taktanfang || !taktanfang->TaktInfo || !taktanfang->TaktInfo->TaktartAngezeigtFuer(0))
+        return std::nullopt;
+    return taktanfang->TaktInfo->GetTaktart();
+}
+
+// A change at the next system's start is announced after this row's last
+// bar line, in the room the spacing kept at the row's end; answers where
+// that bar line stands (the staff's end when nothing is announced).
+int Vorschau(TZeilenInhalt& inhalt, const TSystemrahmen& rahmen, int tonart,
+             const TSeitenmassstab& m) {
+    const int platz = rahmen.zeile->Zeilenendplatz;
+    if (!rahmen.ende || platz <= 0) return inhalt.XEnde;
+    const int neu = VorzeichenVon(rahmen.ende);
+    const auto zeit = GezeigteTaktart(rahmen.ende);
+    if (neu == tonart && !zeit) return inhalt.XEnde;
+    const int strichX = AufDerZeile(
+        inhalt, inhalt.XEnde - m.X(static_cast<long long>(platz) * m.Notenlinienabstand));
+    inhalt.Vorschau = TKopfwechsel{strichX + m.S() / 2, neu, tonart, zeit};
+    return strichX;
+}
+
 void FuelleZeile(TZeilenInhalt& inhalt, const TSystemrahmen& rahmen,
                  const std::vector<int>& stimmen, TKomposition& komposition,
                  const TSeitenmassstab& m) {
@@ -165,10 +188,12 @@ void FuelleZeile(TZeilenInhalt& inhalt, const TSystemrahmen& rahmen,
                 inhalt.Taktstriche.push_back(
                     {strichX, StrichZwischen(letzterTakt, s, TTaktstrichArt::Einfach)});
             letzterTakt = s;
-            // A key change inside the row: its signature follows the bar line
-            // and the bar's notes are spelt in the new key.
-            if (const int neu = VorzeichenVon(s); neu != tonart) {
-                inhalt.Tonartwechsel.push_back({strichX + m.S() / 2, neu, tonart});
+            // A key or time change inside the row: its signatures follow the
+            // bar line and the bar's notes are spelt in the new key.
+            const int neu = VorzeichenVon(s);
+            const auto zeit = GezeigteTaktart(s);
+            if (s != rahmen.anfang && (neu != tonart || zeit)) {
+                inhalt.Kopfwechsel.push_back({strichX + m.S() / 2, neu, tonart, zeit});
                 tonart = neu;
                 std::fill(vorzeichen.begin(), vorzeichen.end(), TTaktvorzeichen(tonart));
             }
@@ -188,10 +213,10 @@ void FuelleZeile(TZeilenInhalt& inhalt, const TSystemrahmen& rahmen,
         beginn += s->Dauer;
     }
     const bool stueckende = !rahmen.ende;
+    const int schlussX = Vorschau(inhalt, rahmen, tonart, m);
     inhalt.Taktstriche.push_back(
-        {inhalt.XEnde, StrichZwischen(letzterTakt, nullptr,
-                                      stueckende ? TTaktstrichArt::Schluss
-                                                 : TTaktstrichArt::Einfach)});
+        {schlussX, StrichZwischen(letzterTakt, nullptr,
+                                  stueckende ? TTaktstrichArt::Schluss : TTaktstrichArt::Einfach)});
 }
 } // namespace
 
@@ -218,6 +243,7 @@ std::vector<TZeilenInhalt> Systemzeilen(TKomposition& komposition, const TSystem
         inhalt.Schluessel = SchluesselVon(komposition, plan.Stimmen.front(), m.Kontext);
         inhalt.Vorzeichen = VorzeichenVon(anfang);
         if (erstesSystem) inhalt.Taktangabe = anfang->TaktInfo->GetTaktart();
+        else inhalt.Taktangabe = GezeigteTaktart(anfang);
         inhalt.Block = plan.Block;
         inhalt.Akkolade = plan.Akkolade;
         inhalt.Beschriftung = Zeilenbeschriftung(komposition, plan.Zeile, plan.Stimmen, system == 1);

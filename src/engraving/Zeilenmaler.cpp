@@ -78,8 +78,8 @@ int TZeilenmaler::ZeichneTonart(int x, const TZeilenInhalt& inhalt, int vorzeich
     return anzahl > 0 ? x + inhalt.Lage.S / 2 : x;
 }
 
-void TZeilenmaler::ZeichneTonartwechsel(const TZeilenInhalt& inhalt,
-                                       const TTonartwechsel& wechsel) {
+void TZeilenmaler::ZeichneKopfwechsel(const TZeilenInhalt& inhalt,
+                                       const TKopfwechsel& wechsel) {
     const auto [erste, letzte] = Aufzuloesende(wechsel.Vorher, wechsel.Vorzeichen);
     const auto& positionen = Tonartpositionen(inhalt.Schluessel, wechsel.Vorher > 0);
     int x = wechsel.X;
@@ -88,7 +88,10 @@ void TZeilenmaler::ZeichneTonartwechsel(const TZeilenInhalt& inhalt,
         x += Vorzeichenschritt(Aufloesung);
     }
     if (letzte > erste) x += inhalt.Lage.S / 2;
-    ZeichneTonart(x, inhalt, wechsel.Vorzeichen);
+    if (wechsel.Vorzeichen != wechsel.Vorher) x = ZeichneTonart(x, inhalt, wechsel.Vorzeichen);
+    // the digits are drawn centred half a space left of the given x
+    if (wechsel.Taktangabe)
+        maler_.ZeichneTaktart(x + inhalt.Lage.S, inhalt.Lage.YOben, 1, *wechsel.Taktangabe);
 }
 
 void TZeilenmaler::Zeichne(const TZeilenInhalt& inhalt) {
@@ -102,8 +105,9 @@ void TZeilenmaler::Zeichne(const TZeilenInhalt& inhalt) {
     if (inhalt.WiederholungAmAnfang)
         ZeichneTaktstrich(*canvas, TTaktstrichArt::WiederholungAnfang, kopfEnde + inhalt.Lage.S,
                           inhalt.Lage, inhalt.Lage.YUnten(), lw);
-    for (const TTonartwechsel& wechsel : inhalt.Tonartwechsel)
-        ZeichneTonartwechsel(inhalt, wechsel);
+    for (const TKopfwechsel& wechsel : inhalt.Kopfwechsel)
+        ZeichneKopfwechsel(inhalt, wechsel);
+    if (inhalt.Vorschau) ZeichneKopfwechsel(inhalt, *inhalt.Vorschau);
     for (const auto& strich : inhalt.Taktstriche)
         ZeichneTaktstrich(*canvas, strich.Art, strich.X, inhalt.Lage, inhalt.Lage.YUnten(), lw);
     ZeichneAkkorde(inhalt);

@@ -22,10 +22,13 @@ struct TSatzTaktstrich {
     TTaktstrichArt Art = TTaktstrichArt::Einfach;
 };
 
-struct TTonartwechsel {
+// A change of key and/or time signature inside a row, or announced at its
+// end before a change at the next system's start.
+struct TKopfwechsel {
     int X = 0;          // where the new signature begins
     int Vorzeichen = 0; // > 0 sharps, < 0 flats
     int Vorher = 0;     // the signature it replaces
+    std::optional<Taktart> Taktangabe{}; // a new time signature, if any
 };
 
 struct TZeilenInhalt {
@@ -37,7 +40,8 @@ struct TZeilenInhalt {
     std::optional<Taktart> Taktangabe; // time signature at the start, if shown
     std::vector<Taktart> Taktarten;    // metre of each bar (index TSatzAkkord::Takt)
     std::vector<TSatzTaktstrich> Taktstriche;
-    std::vector<TTonartwechsel> Tonartwechsel; // key changes inside the row
+    std::vector<TKopfwechsel> Kopfwechsel; // signature changes inside the row
+    std::optional<TKopfwechsel> Vorschau; // courtesy signatures after the last bar line
     bool WiederholungAmAnfang = false;         // the first bar opens a repeat
     int Block = 0;              // block of the system definition, 0 without one
     bool Akkolade = false;      // the block is braced rather than bracketed
@@ -59,8 +63,9 @@ class TZeilenmaler {
     int ZeichneZeilenkopf(const TZeilenInhalt& inhalt);
     // The key signature from x on; answers the x after it.
     int ZeichneTonart(int x, const TZeilenInhalt& inhalt, int vorzeichen);
-    // The naturals cancelling what the new signature drops, then the new one.
-    void ZeichneTonartwechsel(const TZeilenInhalt& inhalt, const TTonartwechsel& wechsel);
+    // The naturals cancelling what the new key drops, the new key, then the
+    // new time signature.
+    void ZeichneKopfwechsel(const TZeilenInhalt& inhalt, const TKopfwechsel& wechsel);
     int Vorzeichenschritt(int glyphe) const;
     void ZeichneAkkorde(const TZeilenInhalt& inhalt);
 

@@ -298,8 +298,42 @@ TEST_F(SatzZeichnenTest, ARowOpeningARepeatAndChangingKeyShowsBothAfterItsHead) 
 
     canvas.Leeren();
     inhalt.WiederholungAmAnfang = true;
-    inhalt.Tonartwechsel = {{300, 3}};
+    inhalt.Kopfwechsel = {{300, 3}};
     zeilenmaler.Zeichne(inhalt);
     EXPECT_GE(staebeImKopfbereich(), 2) << "thick and thin line of the repeat";
     EXPECT_EQ(kreuze(), 1 + 3) << "the new signature's three sharps";
+}
+
+// A key change cancels with naturals what the new signature drops, before
+// the new signature; the room for them is in the bar's head width.
+TEST_F(SatzZeichnenTest, AKeyChangeCancelsTheDroppedAccidentalsWithNaturalsFirst) {
+    struct TFall {
+        int Vorher, Neu, Aufloesungen;
+    };
+    const TFall faelle[] = {{3, 0, 3}, {3, 1, 2}, {-2, 1, 2}, {1, 3, 0}, {-4, -2, 2}, {-1, 2, 1}};
+    const auto zeichen = [&](int glyphe) {
+        std::vector<int> xs;
+        for (const auto& a : canvas.Aufrufe(TCanvasAufruf::Art::Zeichen))
+            if (a.zeichen == tabelle.GetZeichen(glyphe)) xs.push_back(a.x);
+        return xs;
+    };
+    for (const TFall& f : faelle) {
+        TZeilenInhalt inhalt;
+        inhalt.Lage = lage;
+        inhalt.XAnfang = 20;
+        inhalt.XEnde = 600;
+        inhalt.Vorzeichen = f.Vorher;
+        inhalt.Kopfwechsel = {{300, f.Neu, f.Vorher}};
+        canvas.Leeren();
+        TZeilenmaler(maler, tabelle, &treffer).Zeichne(inhalt);
+        std::vector<int> aufloesungen = zeichen(6);
+        std::vector<int> neue = zeichen(f.Neu > 0 ? 5 : 4);
+        std::erase_if(neue, [](int x) { return x < 300; }); // the row head's signature
+        const int neuZahl = std::abs(f.Neu);
+        EXPECT_EQ(static_cast<int>(aufloesungen.size()), f.Aufloesungen) << f.Vorher << "->" << f.Neu;
+        EXPECT_EQ(static_cast<int>(neue.size()), neuZahl) << f.Vorher << "->" << f.Neu;
+        if (!aufloesungen.empty() && !neue.empty())
+            EXPECT_LT(*std::max_element(aufloesungen.begin(), aufloesungen.end()),
+                      *std::min_element(neue.begin(), neue.end()));
+    }
 }
