@@ -14,6 +14,7 @@
 #include "model/Taktart.h"
 
 class TMGrafik;
+struct TGezeichneterAkkord;
 class TUrsprungsSymbole;
 class TNotenTrefferliste;
 
@@ -68,6 +69,9 @@ class TZeilenmaler {
     void ZeichneKopfwechsel(const TZeilenInhalt& inhalt, const TKopfwechsel& wechsel);
     int Vorzeichenschritt(int glyphe) const;
     void ZeichneAkkorde(const TZeilenInhalt& inhalt);
+    void ZeichneTupletts(const TZeilenInhalt& inhalt, const std::vector<int>& folge,
+                         const std::vector<TGezeichneterAkkord>& gezeichnet,
+                         const std::vector<int>& balken);
 
     TMGrafik& maler_;
     const TUrsprungsSymbole& tabelle_;

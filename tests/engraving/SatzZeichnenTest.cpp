@@ -332,8 +332,41 @@ TEST_F(SatzZeichnenTest, AKeyChangeCancelsTheDroppedAccidentalsWithNaturalsFirst
         const int neuZahl = std::abs(f.Neu);
         EXPECT_EQ(static_cast<int>(aufloesungen.size()), f.Aufloesungen) << f.Vorher << "->" << f.Neu;
         EXPECT_EQ(static_cast<int>(neue.size()), neuZahl) << f.Vorher << "->" << f.Neu;
-        if (!aufloesungen.empty() && !neue.empty())
+        if (!aufloesungen.empty() && !neue.empty()) {
             EXPECT_LT(*std::max_element(aufloesungen.begin(), aufloesungen.end()),
                       *std::min_element(neue.begin(), neue.end()));
+        }
     }
+}
+
+// Beamed triplet eighths carry only their number; unbeamed triplet
+// quarters get a bracket too, the number in its gap, above the stems.
+TEST_F(SatzZeichnenTest, TupletsShowTheirNumberAndABracketWhenNotBeamed) {
+    TZeilenInhalt inhalt;
+    inhalt.Lage = lage;
+    inhalt.XAnfang = 20;
+    inhalt.XEnde = 900;
+    inhalt.Taktarten = {MacheTaktart(4, 4)};
+    int32_t beginn = 0;
+    int x = 100;
+    for (const int32_t wert : {1120, 1120, 1120, 2240, 2240, 2240}) {
+        TSatzAkkord a = Akkord({2}, wert, x);
+        a.Beginn = beginn;
+        a.Stimme = 1;
+        inhalt.Akkorde.push_back(a);
+        beginn += wert;
+        x += 80;
+    }
+    TZeilenmaler(maler, tabelle, &treffer).Zeichne(inhalt);
+    std::vector<TCanvasAufruf> dreien;
+    for (const auto& a : canvas.Aufrufe(TCanvasAufruf::Art::Text))
+        if (a.text == "3") dreien.push_back(a);
+    ASSERT_EQ(dreien.size(), 2u);
+    EXPECT_NEAR(dreien[0].x + S / 2, 180 + S / 2, S) << "centred over the eighths";
+    EXPECT_LT(dreien[0].y, lage.Y(2) - 3 * S) << "above the up stems";
+    int klammerlinien = 0;
+    for (const Strecke& st : Strecken(canvas))
+        if (st.Waagerecht() && st.y1 < lage.YOben - S && st.x1 >= 100)
+            klammerlinien += st.x1 >= 340 ? 1 : 100;
+    EXPECT_EQ(klammerlinien, 2) << "two bracket halves over the quarters, none over the eighths";
 }
