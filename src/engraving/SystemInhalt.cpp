@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "engraving/Layoutsicht.h"
 #include "engraving/Notenposition.h"
 #include "engraving/Stimmennamen.h"
 #include "engraving/Systemtabelle.h"
@@ -173,6 +174,8 @@ void FuelleZeile(TZeilenInhalt& inhalt, const TSystemrahmen& rahmen,
     int takt = -1;
     int32_t beginn = 0;
     const T_PS* letzterTakt = nullptr;
+    const TLayoutsicht sicht = TLayoutsicht::Von(komposition);
+    bool ohneNoten = false; // the bar is a multi-bar rest or absorbed by one
     for (T_PS* s = rahmen.anfang; s && s != rahmen.ende; s = s->Nachfolger()) {
         if (!GehoertZumSystem(s, rahmen.nummer)) continue;
         if (s->IstTaktanfang()) {
@@ -181,6 +184,9 @@ void FuelleZeile(TZeilenInhalt& inhalt, const TSystemrahmen& rahmen,
             inhalt.Taktarten.push_back(s->TaktInfo->GetTaktart());
             for (auto& v : vorzeichen)
                 v.NeuerTakt();
+            // an absorbed bar takes no room: no bar line of its own
+            ohneNoten = sicht.IstAufgesogen(*s->TaktInfo);
+            if (ohneNoten) continue;
             const int strichX =
                 AufDerZeile(inhalt, m.X(ursprung + m.Einheiten(s->TaktInfo->XImSystem))) -
                 m.S() / 2;
@@ -197,7 +203,14 @@ void FuelleZeile(TZeilenInhalt& inhalt, const TSystemrahmen& rahmen,
                 tonart = neu;
                 std::fill(vorzeichen.begin(), vorzeichen.end(), TTaktvorzeichen(tonart));
             }
+            if (const int takte = s->TaktInfo->GetMehrtaktzahl(sicht.Stimmindex());
+                takte > 1 && sicht.MehrtaktpausenGelten(*s->TaktInfo)) {
+                ohneNoten = true;
+                inhalt.Mehrtaktpausen.push_back(
+                    {AufDerZeile(inhalt, m.X(ursprung + m.Einheiten(s->XPos))), 0, takte});
+            }
         }
+        if (ohneNoten) continue;
         const int x = AufDerZeile(inhalt, m.X(ursprung + m.Einheiten(s->XPos)));
         for (size_t i = 0; i < stimmen.size(); ++i) {
             TSatzAkkord akkord;
@@ -217,6 +230,12 @@ void FuelleZeile(TZeilenInhalt& inhalt, const TSystemrahmen& rahmen,
     inhalt.Taktstriche.push_back(
         {schlussX, StrichZwischen(letzterTakt, nullptr,
                                   stueckende ? TTaktstrichArt::Schluss : TTaktstrichArt::Einfach)});
+    // a multi-bar rest reaches the next bar line drawn
+    for (TMehrtaktpause& pause : inhalt.Mehrtaktpausen) {
+        pause.X2 = schlussX;
+        for (const TSatzTaktstrich& strich : inhalt.Taktstriche)
+            if (strich.X > pause.X1) pause.X2 = std::min(pause.X2, strich.X);
+    }
 }
 } // namespace
 

@@ -10,6 +10,7 @@
 #include "engraving/GlyphAmBezug.h"
 #include "engraving/Haltebogen.h"
 #include "engraving/MGrafik.h"
+#include "engraving/Mehrtaktbalken.h"
 #include "engraving/Notenlinien.h"
 #include "engraving/Tonartaufloesung.h"
 #include "engraving/Tuplettgruppen.h"
@@ -110,6 +111,8 @@ void TZeilenmaler::Zeichne(const TZeilenInhalt& inhalt) {
     for (const TKopfwechsel& wechsel : inhalt.Kopfwechsel)
         ZeichneKopfwechsel(inhalt, wechsel);
     if (inhalt.Vorschau) ZeichneKopfwechsel(inhalt, *inhalt.Vorschau);
+    for (const TMehrtaktpause& pause : inhalt.Mehrtaktpausen)
+        ZeichneMehrtaktpause(maler_, inhalt.Lage, pause);
     for (const auto& strich : inhalt.Taktstriche)
         ZeichneTaktstrich(*canvas, strich.Art, strich.X, inhalt.Lage, inhalt.Lage.YUnten(), lw);
     ZeichneAkkorde(inhalt);

@@ -23,6 +23,12 @@ struct TSatzTaktstrich {
     TTaktstrichArt Art = TTaktstrichArt::Einfach;
 };
 
+// A multi-bar rest: the bar from its first slice to the next bar line.
+struct TMehrtaktpause {
+    int X1 = 0, X2 = 0;
+    int Takte = 2;
+};
+
 // A change of key and/or time signature inside a row, or announced at its
 // end before a change at the next system's start.
 struct TKopfwechsel {
@@ -47,6 +53,7 @@ struct TZeilenInhalt {
     int Block = 0;              // block of the system definition, 0 without one
     bool Akkolade = false;      // the block is braced rather than bracketed
     std::string Beschriftung;   // label before the staff, empty for none
+    std::vector<TMehrtaktpause> Mehrtaktpausen;
     std::vector<TSatzAkkord> Akkorde; // in time order per voice
 };
 

@@ -6,33 +6,20 @@
 
 #include "LayoutHilfen.h"
 #include "Linienzug.h"
-#include "engraving/AufzeichnungsCanvas.h"
-#include "engraving/NotenSeite.h"
-#include "engraving/UrsprungsSymbole.h"
+#include "SeitenHilfen.h"
 #include "model/Komposition.h"
 #include "model/TaktInfo.h"
 
 using namespace layouttest;
 
 namespace {
-struct TSeitenbild {
-    TAufzeichnungsCanvas canvas;
-    TSystemtabelle systeme;
-};
-
 // Four bars to a system, 3/4 from bar `ab` on.
 void Zeichne(TKomposition& k, int ab, TSeitenbild& bild) {
     k.GetAktLayout().TaktAnzahl = 4;
     k.GetAktLayout().Instrumentnamen = false;
     for (int n = ab; n <= AnzTakte(k); ++n)
         Takt(k, n)->TaktInfo->Settaktart(MacheTaktart(3, 4), 0);
-    BerechneLayout(k, bild.systeme);
-    TUrsprungsSymbole tabelle;
-    tabelle.WaehleStartschrift(true);
-    TNotenSeite seite(tabelle, nullptr);
-    seite.SetSystemtabelle(&bild.systeme);
-    seite.SetAusgabeart(TNotenSeite::Export);
-    ASSERT_TRUE(seite.ZeichneSeite(bild.canvas, k, 1, bild.systeme.GetSeitenanfang(1), true));
+    ZeichneErsteSeite(k, bild);
 }
 
 // Glyphs drawn in the staff band of system i between x1 and x2 (a glyph's

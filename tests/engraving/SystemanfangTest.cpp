@@ -6,9 +6,7 @@
 #include <string>
 
 #include "LayoutHilfen.h"
-#include "engraving/AufzeichnungsCanvas.h"
-#include "engraving/NotenSeite.h"
-#include "engraving/UrsprungsSymbole.h"
+#include "SeitenHilfen.h"
 #include "model/Komposition.h"
 #include "model/NotenSystem.h"
 #include "model/NotenZeile.h"
@@ -19,18 +17,10 @@
 namespace {
 using Art = TCanvasAufruf::Art;
 
-struct TGezeichnet {
-    TAufzeichnungsCanvas canvas;
-    TSystemtabelle systeme;
-};
+using TGezeichnet = TSeitenbild;
 
 void Zeichne(TKomposition& k, TGezeichnet& g) {
-    BerechneLayout(k, g.systeme);
-    TUrsprungsSymbole tabelle;
-    TNotenSeite seite(tabelle, nullptr);
-    seite.SetSystemtabelle(&g.systeme);
-    seite.SetAusgabeart(TNotenSeite::Export);
-    ASSERT_TRUE(seite.ZeichneSeite(g.canvas, k, 1, g.systeme.GetSeitenanfang(1), true));
+    ZeichneErsteSeite(k, g);
 }
 
 std::vector<TCanvasAufruf> TexteMit(const TAufzeichnungsCanvas& c, const std::string& text) {
