@@ -190,9 +190,12 @@ void FuelleZeile(TZeilenInhalt& inhalt, const TSystemrahmen& rahmen,
             const int strichX =
                 AufDerZeile(inhalt, m.X(ursprung + m.Einheiten(s->TaktInfo->XImSystem))) -
                 m.S() / 2;
-            if (s != rahmen.anfang)
+            if (s != rahmen.anfang) {
                 inhalt.Taktstriche.push_back(
                     {strichX, StrichZwischen(letzterTakt, s, TTaktstrichArt::Einfach)});
+                if (s->TaktInfo->NummerZeigen)
+                    inhalt.Taktnummern.push_back({strichX, s->TaktInfo->Taktnummer});
+            }
             letzterTakt = s;
             // A key or time change inside the row: its signatures follow the
             // bar line and the bar's notes are spelt in the new key.
@@ -268,6 +271,9 @@ std::vector<TZeilenInhalt> Systemzeilen(TKomposition& komposition, const TSystem
         inhalt.Beschriftung = Zeilenbeschriftung(komposition, plan.Zeile, plan.Stimmen, system == 1);
         inhalt.WiederholungAmAnfang = StrichZwischen(nullptr, anfang, TTaktstrichArt::Einfach) ==
                                       TTaktstrichArt::WiederholungAnfang;
+        // every system but the piece's first opens with its bar number
+        if (system > 1 && komposition.GetAktLayout().TaktnummerZeilenanfang)
+            inhalt.Taktnummern.push_back({inhalt.XAnfang, anfang->TaktInfo->Taktnummer});
         FuelleZeile(inhalt, rahmen, plan.Stimmen, komposition, m);
         ++nummer;
         for (auto& akkord : inhalt.Akkorde)

@@ -1,5 +1,7 @@
 #include "engraving/Systemanfang.h"
 
+#include <string>
+
 #include "engraving/Klammerform.h"
 #include "engraving/MGrafik.h"
 #include "engraving/Textbreite.h"
@@ -81,4 +83,14 @@ void ZeichneSystemanfang(TMGrafik& maler, const std::vector<TZeilenInhalt>& zeil
     ZeichneKlammern(*canvas, zeilen, s);
     canvas->SetzeStift(maler.GetLinienbreite(), Schwarz);
     ZeichneBeschriftungen(maler, zeilen, zeilen.front().XAnfang - Klammerplatz(zeilen) - s);
+    ZeichneTaktnummern(maler, zeilen.front());
+}
+
+// Bar numbers stand two spaces high a space above the top staff.
+void ZeichneTaktnummern(TMGrafik& maler, const TZeilenInhalt& zeile) {
+    const int s = zeile.Lage.S;
+    const int hoehe = 2 * s;
+    for (const TTaktnummer& nummer : zeile.Taktnummern)
+        maler.ZeichneText(nummer.X, zeile.Lage.YOben - s - hoehe, std::to_string(nummer.Nummer),
+                          false, hoehe - maler.GetTexthoehe2());
 }

@@ -29,6 +29,12 @@ struct TMehrtaktpause {
     int Takte = 2;
 };
 
+// A bar number shown above the staff, left-aligned at x.
+struct TTaktnummer {
+    int X = 0;
+    int32_t Nummer = 0;
+};
+
 // A change of key and/or time signature inside a row, or announced at its
 // end before a change at the next system's start.
 struct TKopfwechsel {
@@ -54,6 +60,7 @@ struct TZeilenInhalt {
     bool Akkolade = false;      // the block is braced rather than bracketed
     std::string Beschriftung;   // label before the staff, empty for none
     std::vector<TMehrtaktpause> Mehrtaktpausen;
+    std::vector<TTaktnummer> Taktnummern; // drawn over a system's top staff
     std::vector<TSatzAkkord> Akkorde; // in time order per voice
 };
 
