@@ -86,11 +86,12 @@ void ZeichneSystemanfang(TMGrafik& maler, const std::vector<TZeilenInhalt>& zeil
     ZeichneTaktnummern(maler, zeilen.front());
 }
 
-// Bar numbers stand two spaces high a space above the top staff.
+// Bar numbers stand two spaces high, two spaces above the top staff: clear
+// of the bracket's hook at a system's start.
 void ZeichneTaktnummern(TMGrafik& maler, const TZeilenInhalt& zeile) {
     const int s = zeile.Lage.S;
     const int hoehe = 2 * s;
     for (const TTaktnummer& nummer : zeile.Taktnummern)
-        maler.ZeichneText(nummer.X, zeile.Lage.YOben - s - hoehe, std::to_string(nummer.Nummer),
+        maler.ZeichneText(nummer.X, zeile.Lage.YOben - 2 * s - hoehe, std::to_string(nummer.Nummer),
                           false, hoehe - maler.GetTexthoehe2());
 }
