@@ -36,6 +36,14 @@ class SatzZeichnenTest : public ::testing::Test {
             a.Koepfe.push_back({p, 0, 0, false});
         return a;
     }
+    // A row from x 20 to xEnde on the fixture's staff.
+    TZeilenInhalt Zeile(int xEnde) const {
+        TZeilenInhalt inhalt;
+        inhalt.Lage = lage;
+        inhalt.XAnfang = 20;
+        inhalt.XEnde = xEnde;
+        return inhalt;
+    }
     std::vector<Strecke> Staebe(int breite) {
         std::vector<Strecke> auswahl;
         for (const auto& st : Strecken(canvas))
@@ -205,10 +213,7 @@ TEST_F(SatzZeichnenTest, AClickOnANoteHeadFindsItsSliceVoiceAndLine) {
 
 namespace {
 TEST_F(SatzZeichnenTest, BeamedNotesBelowTheStaffHaveUpStemsOnTheRightOfTheirHeads) {
-    TZeilenInhalt inhalt;
-    inhalt.Lage = lage;
-    inhalt.XAnfang = 20;
-    inhalt.XEnde = 400;
+    TZeilenInhalt inhalt = Zeile(400);
     inhalt.Taktarten = {MacheTaktart(4, 4)};
     for (int i = 0; i < 4; ++i) {
         TSatzAkkord a = Akkord({-5 + i}, Ticks::Achtel, 150 + 30 * i);
@@ -318,10 +323,7 @@ TEST_F(SatzZeichnenTest, AKeyChangeCancelsTheDroppedAccidentalsWithNaturalsFirst
         return xs;
     };
     for (const TFall& f : faelle) {
-        TZeilenInhalt inhalt;
-        inhalt.Lage = lage;
-        inhalt.XAnfang = 20;
-        inhalt.XEnde = 600;
+        TZeilenInhalt inhalt = Zeile(600);
         inhalt.Vorzeichen = f.Vorher;
         inhalt.Kopfwechsel = {{300, f.Neu, f.Vorher}};
         canvas.Leeren();
@@ -342,10 +344,7 @@ TEST_F(SatzZeichnenTest, AKeyChangeCancelsTheDroppedAccidentalsWithNaturalsFirst
 // Beamed triplet eighths carry only their number; unbeamed triplet
 // quarters get a bracket too, the number in its gap, above the stems.
 TEST_F(SatzZeichnenTest, TupletsShowTheirNumberAndABracketWhenNotBeamed) {
-    TZeilenInhalt inhalt;
-    inhalt.Lage = lage;
-    inhalt.XAnfang = 20;
-    inhalt.XEnde = 900;
+    TZeilenInhalt inhalt = Zeile(900);
     inhalt.Taktarten = {MacheTaktart(4, 4)};
     int32_t beginn = 0;
     int x = 100;
