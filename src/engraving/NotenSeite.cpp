@@ -7,7 +7,9 @@
 #include "engraving/Seitenpuffer.h"
 #include "engraving/Seitenzahl.h"
 #include "engraving/Symbolzeichner.h"
+#include "engraving/Systemanfang.h"
 #include "engraving/Systemtabelle.h"
+#include "engraving/Textbreite.h"
 #include "model/Komposition.h"
 #include "model/Sprachtexte.h"
 #include "model/SymbolArten.h"
@@ -45,11 +47,6 @@ int Kontext(TKomposition& k) {
     return k.GetAktLayout().Arbeitsansicht ? 2 : 0;
 }
 
-// Text width for centring: the canvas cannot measure, so an average glyph
-// width of half the text height stands in.
-int GeschaetzteBreite(const std::string& text, int hoehe) {
-    return static_cast<int>(text.size()) * hoehe / 2;
-}
 } // namespace
 
 TNotenSeite::TNotenSeite(const TUrsprungsSymbole& tabelle, const TGlyphBitmapQuelle* bitmaps)
@@ -166,16 +163,7 @@ void TNotenSeite::ZeichneSystem(TKomposition& komposition, int system, const TSe
         maler.Zeichne(zeile);
         SammleSymbole(zeile);
     }
-    ZeichneSystemstrich(zeilen);
-}
-
-// The staves of one system are joined by a line at their start.
-void TNotenSeite::ZeichneSystemstrich(const std::vector<TZeilenInhalt>& zeilen) {
-    if (zeilen.size() < 2) return;
-    TCanvas& canvas = *GetCanvas();
-    canvas.SetzeStift(GetLinienbreite(), Schwarz);
-    canvas.BewegeZu(zeilen.front().XAnfang, zeilen.front().Lage.YOben);
-    canvas.LinieZu(zeilen.front().XAnfang, zeilen.back().Lage.YUnten());
+    ZeichneSystemanfang(*this, zeilen);
 }
 
 // Slurs wait for the deferred slur list, other spanning symbols for the

@@ -60,7 +60,6 @@ class TNotenSeite : public TMGrafik {
     void BerechneSeitenraender(TKomposition& komposition, int seite);
     void RichteCanvasEin(TCanvas& canvas);
     void ZeichneSystem(TKomposition& komposition, int system, const TSeitenmassstab& m);
-    void ZeichneSystemstrich(const std::vector<TZeilenInhalt>& zeilen);
     void SammleSymbole(const TZeilenInhalt& zeile);
     void SammleListe(TSymbolListe* erstes, const TSatzAkkord& akkord, const TZeilenlage& lage,
                      int lokal);

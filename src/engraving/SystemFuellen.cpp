@@ -272,7 +272,9 @@ void TSystemfueller::Verteile(T_PS* erster) {
         positionen_ > 0 && gezaehlt_ + aufgesogen_ == 1 &&
         (aufgesogen_ == 1 || erster->TaktInfo->GetMehrtaktzahl(sicht_.Stimmindex()) > 1);
     if (alleinAufgesogen) return;
-    const int verfuegbar = f_.Breite / f_.Notenlinienabstand - z_.Zeilenendplatz;
+    const int verfuegbar =
+        (f_.Breite - z_.EinschubLinks * f_.Notenlinienabstand / 5) / f_.Notenlinienabstand -
+        z_.Zeilenendplatz;
     const int inhalt = (x + 5) / 5 + z_.Restraum;
     if (rest > 0 || inhalt > verfuegbar)
         z_.Ueberfuellt =

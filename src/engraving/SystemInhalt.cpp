@@ -1,8 +1,11 @@
 #include "engraving/SystemInhalt.h"
 
 #include <algorithm>
+#include <optional>
 
+#include "engraving/Layoutsicht.h"
 #include "engraving/Notenposition.h"
+#include "engraving/Stimmennamen.h"
 #include "engraving/Systemtabelle.h"
 #include "engraving/Taktanteil.h"
 #include "engraving/Wiederholungsstrich.h"
@@ -11,6 +14,7 @@
 #include "model/Note.h"
 #include "model/NotenSystem.h"
 #include "model/NotenZeile.h"
+#include "model/ZeilenBlock.h"
 #include "model/TaktInfo.h"
 #include "model/TeilInfo.h"
 
@@ -29,21 +33,40 @@ constexpr int StandardZeilenabstand = 50; // units between staves without a syst
 struct TZeilenplan {
     std::vector<int> Stimmen;
     long long Abstand = 0; // units from the system's top
+    int Block = 0;
+    const TNotenZeile* Zeile = nullptr;
+    bool Akkolade = false;
 };
 
+// A shown line with the voices that exist, or none when it shows none.
+std::optional<TZeilenplan> Zeilenplan(TKomposition& komposition, const TNotenSystem& system,
+                                      const TNotenZeile* zeile) {
+    if (!zeile || zeile->GetAnzSpuren() == 0) return std::nullopt;
+    TZeilenplan plan;
+    plan.Zeile = zeile;
+    for (int k = 1; k <= zeile->GetAnzSpuren(); ++k)
+        if (komposition.StimmeExistiert(zeile->Spuren[k])) plan.Stimmen.push_back(zeile->Spuren[k]);
+    if (plan.Stimmen.empty()) return std::nullopt;
+    plan.Abstand = system.GetAbstandZurStimme_NurSichtbare(plan.Stimmen.front());
+    return plan;
+}
+
+// The block's `Klammer` option on its first shown line asks for a brace,
+// as for the two staves of a keyboard instrument.
 std::vector<TZeilenplan> Zeilenplaene(TKomposition& komposition, const TNotenSystem* system) {
     std::vector<TZeilenplan> plaene;
     if (system) {
-        for (int n = 1; n <= system->GetAnzZeilenVisible(); ++n) {
-            const TNotenZeile* zeile = system->GetZeileVisible(n);
-            if (!zeile || zeile->GetAnzSpuren() == 0) continue;
-            TZeilenplan plan;
-            for (int k = 1; k <= zeile->GetAnzSpuren(); ++k)
-                if (komposition.StimmeExistiert(zeile->Spuren[k]))
-                    plan.Stimmen.push_back(zeile->Spuren[k]);
-            if (plan.Stimmen.empty()) continue;
-            plan.Abstand = system->GetAbstandZurStimme_NurSichtbare(plan.Stimmen.front());
-            plaene.push_back(plan);
+        for (int b = 1; b <= system->GetAnzBloecke(); ++b) {
+            const TZeilenBlock* block = system->GetBlock(b);
+            if (!block) continue;
+            const TNotenZeile* erste = block->GetNotenZeileVisible(1);
+            for (int k = 1; k <= block->GetAnzZeilenVisible(); ++k) {
+                auto plan = Zeilenplan(komposition, *system, block->GetNotenZeileVisible(k));
+                if (!plan) continue;
+                plan->Block = b;
+                plan->Akkolade = erste && erste->Klammer;
+                plaene.push_back(std::move(*plan));
+            }
         }
         if (!plaene.empty()) return plaene;
     }
@@ -118,6 +141,29 @@ int AufDerZeile(const TZeilenInhalt& inhalt, int x) {
     return std::clamp(x, inhalt.XAnfang, inhalt.XEnde);
 }
 
+// The time signature a bar start shows, if it shows one.
+std::optional<Taktart> GezeigteTaktart(const T_PS* taktanfang) {
+    if (!taktanfang || !taktanfang->TaktInfo || !taktanfang->TaktInfo->TaktartAngezeigtFuer(0))
+        return std::nullopt;
+    return taktanfang->TaktInfo->GetTaktart();
+}
+
+// A change at the next system's start is announced after this row's last
+// bar line, in the room the spacing kept at the row's end; answers where
+// that bar line stands (the staff's end when nothing is announced).
+int Vorschau(TZeilenInhalt& inhalt, const TSystemrahmen& rahmen, int tonart,
+             const TSeitenmassstab& m) {
+    const int platz = rahmen.zeile->Zeilenendplatz;
+    if (!rahmen.ende || platz <= 0) return inhalt.XEnde;
+    const int neu = VorzeichenVon(rahmen.ende);
+    const auto zeit = GezeigteTaktart(rahmen.ende);
+    if (neu == tonart && !zeit) return inhalt.XEnde;
+    const int strichX = AufDerZeile(
+        inhalt, inhalt.XEnde - m.X(static_cast<long long>(platz) * m.Notenlinienabstand));
+    inhalt.Vorschau = TKopfwechsel{strichX + m.S() / 2, neu, tonart, zeit};
+    return strichX;
+}
+
 void FuelleZeile(TZeilenInhalt& inhalt, const TSystemrahmen& rahmen,
                  const std::vector<int>& stimmen, TKomposition& komposition,
                  const TSeitenmassstab& m) {
@@ -128,6 +174,8 @@ void FuelleZeile(TZeilenInhalt& inhalt, const TSystemrahmen& rahmen,
     int takt = -1;
     int32_t beginn = 0;
     const T_PS* letzterTakt = nullptr;
+    const TLayoutsicht sicht = TLayoutsicht::Von(komposition);
+    bool ohneNoten = false; // the bar is a multi-bar rest or absorbed by one
     for (T_PS* s = rahmen.anfang; s && s != rahmen.ende; s = s->Nachfolger()) {
         if (!GehoertZumSystem(s, rahmen.nummer)) continue;
         if (s->IstTaktanfang()) {
@@ -136,21 +184,36 @@ void FuelleZeile(TZeilenInhalt& inhalt, const TSystemrahmen& rahmen,
             inhalt.Taktarten.push_back(s->TaktInfo->GetTaktart());
             for (auto& v : vorzeichen)
                 v.NeuerTakt();
+            // an absorbed bar takes no room: no bar line of its own
+            ohneNoten = sicht.IstAufgesogen(*s->TaktInfo);
+            if (ohneNoten) continue;
             const int strichX =
                 AufDerZeile(inhalt, m.X(ursprung + m.Einheiten(s->TaktInfo->XImSystem))) -
                 m.S() / 2;
-            if (s != rahmen.anfang)
+            if (s != rahmen.anfang) {
                 inhalt.Taktstriche.push_back(
                     {strichX, StrichZwischen(letzterTakt, s, TTaktstrichArt::Einfach)});
+                if (s->TaktInfo->NummerZeigen)
+                    inhalt.Taktnummern.push_back({strichX, s->TaktInfo->Taktnummer});
+            }
             letzterTakt = s;
-            // A key change inside the row: its signature follows the bar line
-            // and the bar's notes are spelt in the new key.
-            if (const int neu = VorzeichenVon(s); neu != tonart) {
+            // A key or time change inside the row: its signatures follow the
+            // bar line and the bar's notes are spelt in the new key.
+            const int neu = VorzeichenVon(s);
+            const auto zeit = GezeigteTaktart(s);
+            if (s != rahmen.anfang && (neu != tonart || zeit)) {
+                inhalt.Kopfwechsel.push_back({strichX + m.S() / 2, neu, tonart, zeit});
                 tonart = neu;
                 std::fill(vorzeichen.begin(), vorzeichen.end(), TTaktvorzeichen(tonart));
-                inhalt.Tonartwechsel.push_back({strichX + m.S() / 2, tonart});
+            }
+            if (const int takte = s->TaktInfo->GetMehrtaktzahl(sicht.Stimmindex());
+                takte > 1 && sicht.MehrtaktpausenGelten(*s->TaktInfo)) {
+                ohneNoten = true;
+                inhalt.Mehrtaktpausen.push_back(
+                    {AufDerZeile(inhalt, m.X(ursprung + m.Einheiten(s->XPos))), 0, takte});
             }
         }
+        if (ohneNoten) continue;
         const int x = AufDerZeile(inhalt, m.X(ursprung + m.Einheiten(s->XPos)));
         for (size_t i = 0; i < stimmen.size(); ++i) {
             TSatzAkkord akkord;
@@ -166,10 +229,16 @@ void FuelleZeile(TZeilenInhalt& inhalt, const TSystemrahmen& rahmen,
         beginn += s->Dauer;
     }
     const bool stueckende = !rahmen.ende;
+    const int schlussX = Vorschau(inhalt, rahmen, tonart, m);
     inhalt.Taktstriche.push_back(
-        {inhalt.XEnde, StrichZwischen(letzterTakt, nullptr,
-                                      stueckende ? TTaktstrichArt::Schluss
-                                                 : TTaktstrichArt::Einfach)});
+        {schlussX, StrichZwischen(letzterTakt, nullptr,
+                                  stueckende ? TTaktstrichArt::Schluss : TTaktstrichArt::Einfach)});
+    // a multi-bar rest reaches the next bar line drawn
+    for (TMehrtaktpause& pause : inhalt.Mehrtaktpausen) {
+        pause.X2 = schlussX;
+        for (const TSatzTaktstrich& strich : inhalt.Taktstriche)
+            if (strich.X > pause.X1) pause.X2 = std::min(pause.X2, strich.X);
+    }
 }
 } // namespace
 
@@ -196,8 +265,15 @@ std::vector<TZeilenInhalt> Systemzeilen(TKomposition& komposition, const TSystem
         inhalt.Schluessel = SchluesselVon(komposition, plan.Stimmen.front(), m.Kontext);
         inhalt.Vorzeichen = VorzeichenVon(anfang);
         if (erstesSystem) inhalt.Taktangabe = anfang->TaktInfo->GetTaktart();
+        else inhalt.Taktangabe = GezeigteTaktart(anfang);
+        inhalt.Block = plan.Block;
+        inhalt.Akkolade = plan.Akkolade;
+        inhalt.Beschriftung = Zeilenbeschriftung(komposition, plan.Zeile, plan.Stimmen, system == 1);
         inhalt.WiederholungAmAnfang = StrichZwischen(nullptr, anfang, TTaktstrichArt::Einfach) ==
                                       TTaktstrichArt::WiederholungAnfang;
+        // every system but the piece's first opens with its bar number
+        if (system > 1 && komposition.GetAktLayout().TaktnummerZeilenanfang)
+            inhalt.Taktnummern.push_back({inhalt.XAnfang, anfang->TaktInfo->Taktnummer});
         FuelleZeile(inhalt, rahmen, plan.Stimmen, komposition, m);
         ++nummer;
         for (auto& akkord : inhalt.Akkorde)

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engraving/Layoutsicht.h"
+#include "engraving/Stimmennamen.h"
 #include "engraving/SystemFuellen.h"
 #include "engraving/Systemtabelle.h"
 #include "engraving/VertikaleVerteilung.h"
@@ -106,7 +107,9 @@ void TSystemschleife::BereiteVor(int a, T_PS* erster, int seite) {
     TNotenSystem& system = System(erster);
     system.SetAktSysnr(a);
     z.Zusatzplatz = system.GetZusatzplatzvonSystem(a);
-    z.EinschubLinks = system.GetEinschubLinksvonSystem(a);
+    // the labels before the staves stand inside the page, so the system
+    // moves right by their width
+    z.EinschubLinks = system.GetEinschubLinksvonSystem(a) + Namenseinzug(k_, system, a == 1);
     z.Wunschtaktzahl =
         sicht_.Druckansicht() ? static_cast<int16_t>(system.GetTaktzahlvonSystem(a)) : 0;
     z.Hoehe = system.GetSystembreite();
@@ -149,7 +152,9 @@ int TSystemschleife::Laufe(int a, T_PS* erster, int basis, int p) {
         f.HalteB = halte.B;
         f.Systemnummer = a;
         f.Notenlinienabstand = s_;
-        z.Breite = f.Breite;
+        // the staves end at the right margin however far the inset moved
+        // their start
+        z.Breite = std::max(0, f.Breite - z.EinschubLinks * s_ / 5);
         bool cursorsystem = false;
         const bool ende = SystemFuellen(k_, z, f, cursorsystem, platz);
         if (cursorsystem) cursorseite = p;

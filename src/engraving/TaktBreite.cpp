@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engraving/Tonartaufloesung.h"
 #include "model/Slice.h"
 #include "model/SymbolArten.h"
 #include "model/SymbolListenOperationen.h"
@@ -14,9 +15,22 @@ int16_t AlsShort(int wert) {
     return static_cast<int16_t>(std::clamp(wert, -32768, 32767));
 }
 
-int Vorzeichenzahl(const TTaktInfo& takt, const TTaktmessung& m) {
+// Signed: > 0 sharps, < 0 flats.
+int Tonart(const TTaktInfo& takt, const TTaktmessung& m) {
     const TTeilInfo* teil = takt.GetTeilInForce();
-    return (m.KeineTonart || !teil) ? 0 : std::abs(teil->Vorzeichen);
+    return (m.KeineTonart || !teil) ? 0 : std::clamp<int>(teil->Vorzeichen, -7, 7);
+}
+
+int Vorzeichenzahl(const TTaktInfo& takt, const TTaktmessung& m) {
+    return std::abs(Tonart(takt, m));
+}
+
+// Room for the naturals a key change inside a row draws before the new
+// signature: a space and a fifth each.
+int Aufloesungsbreite(const TTaktInfo& takt, const TTaktmessung& m) {
+    if (!takt.VorigerTakt) return 0;
+    const auto [erste, letzte] = Aufzuloesende(Tonart(*takt.VorigerTakt, m), Tonart(takt, m));
+    return 6 * (letzte - erste);
 }
 
 int KopfErsterTakt(const T_PS& s, const TTaktInfo& takt, const TTaktmessung& m) {
@@ -39,6 +53,7 @@ int KopfFolgetakt(const T_PS& s, const TTaktInfo& takt, const TTaktmessung& m) {
             kopf += 5 * n + 10 - (n == 0 ? 5 : 0);
         else
             kopf += 5 * (n + 4) - (n == 0 ? 15 : 0);
+        kopf += Aufloesungsbreite(takt, m);
     }
     return kopf;
 }

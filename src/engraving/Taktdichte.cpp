@@ -5,6 +5,7 @@
 
 #include "engraving/Layoutsicht.h"
 #include "engraving/Platzbedarf.h"
+#include "engraving/Stimmennamen.h"
 #include "engraving/TaktBreite.h"
 #include "model/Komposition.h"
 #include "model/Navigation.h"
@@ -41,11 +42,15 @@ int Breite(TKomposition& k, const std::vector<T_PS*>& takte, const TLayoutsicht&
     return summe;
 }
 
-int Systembreite(TKomposition& k) {
+// The staff labels of the system the bars open take their indent off the
+// width: full names before the piece's first bar, short names later.
+int Systembreite(TKomposition& k, const T_PS* ab) {
     const TNotenlayout& layout = k.GetAktLayout();
     const int s = std::max<int>(layout.Notenlinienabstand, 1);
     const int pixel = layout.GetSeitenbreite() - layout.GetLinkerRand(1) - layout.GetRechterRand(1);
-    return pixel * 5 / s;
+    const TNotenSystem* system = ab->TaktInfo ? ab->TaktInfo->Get_AktSystem() : nullptr;
+    const int einzug = system ? Namenseinzug(k, *system, !ab->Vorgaenger()) : 0;
+    return pixel * 5 / s - einzug;
 }
 } // namespace
 
@@ -73,7 +78,7 @@ int OptimaleDichte(TKomposition& k, T_PS* ab, int taktzahl) {
     if (takte.empty()) return KleinsteDichte;
     const TLayoutsicht sicht = TLayoutsicht::Von(k);
     const int index = sicht.Stimmindex();
-    const int verfuegbar = Systembreite(k) - 5 * 5; // the 5 staff spaces a system keeps free
+    const int verfuegbar = Systembreite(k, takte.front()) - 5 * 5; // the 5 staff spaces a system keeps free
     int passt = KleinsteDichte, zuBreit = GroessteDichte + 1;
     while (zuBreit - passt > 1) {
         const int mitte = (passt + zuBreit) / 2;

@@ -10,10 +10,14 @@
 #include "engraving/GlyphAmBezug.h"
 #include "engraving/Haltebogen.h"
 #include "engraving/MGrafik.h"
+#include "engraving/Mehrtaktbalken.h"
 #include "engraving/Notenlinien.h"
+#include "engraving/Tonartaufloesung.h"
+#include "engraving/Tuplettgruppen.h"
+#include "engraving/Tuplettklammer.h"
 
 namespace {
-constexpr int Be = 4, Kreuz = 5;
+constexpr int Be = 4, Kreuz = 5, Aufloesung = 6;
 
 int Zeitsignaturbreite(const TMGrafik& maler, const std::optional<Taktart>& t) {
     if (!t) return 0;
@@ -77,6 +81,22 @@ int TZeilenmaler::ZeichneTonart(int x, const TZeilenInhalt& inhalt, int vorzeich
     return anzahl > 0 ? x + inhalt.Lage.S / 2 : x;
 }
 
+void TZeilenmaler::ZeichneKopfwechsel(const TZeilenInhalt& inhalt,
+                                       const TKopfwechsel& wechsel) {
+    const auto [erste, letzte] = Aufzuloesende(wechsel.Vorher, wechsel.Vorzeichen);
+    const auto& positionen = Tonartpositionen(inhalt.Schluessel, wechsel.Vorher > 0);
+    int x = wechsel.X;
+    for (int i = erste; i < letzte; ++i) {
+        ZeichneAmBezug(maler_, tabelle_, Aufloesung, x, inhalt.Lage.Y(positionen[i]));
+        x += Vorzeichenschritt(Aufloesung);
+    }
+    if (letzte > erste) x += inhalt.Lage.S / 2;
+    if (wechsel.Vorzeichen != wechsel.Vorher) x = ZeichneTonart(x, inhalt, wechsel.Vorzeichen);
+    // the digits are drawn centred half a space left of the given x
+    if (wechsel.Taktangabe)
+        maler_.ZeichneTaktart(x + inhalt.Lage.S, inhalt.Lage.YOben, 1, *wechsel.Taktangabe);
+}
+
 void TZeilenmaler::Zeichne(const TZeilenInhalt& inhalt) {
     TCanvas* canvas = maler_.GetCanvas();
     if (!canvas) return;
@@ -88,8 +108,11 @@ void TZeilenmaler::Zeichne(const TZeilenInhalt& inhalt) {
     if (inhalt.WiederholungAmAnfang)
         ZeichneTaktstrich(*canvas, TTaktstrichArt::WiederholungAnfang, kopfEnde + inhalt.Lage.S,
                           inhalt.Lage, inhalt.Lage.YUnten(), lw);
-    for (const TTonartwechsel& wechsel : inhalt.Tonartwechsel)
-        ZeichneTonart(wechsel.X, inhalt, wechsel.Vorzeichen);
+    for (const TKopfwechsel& wechsel : inhalt.Kopfwechsel)
+        ZeichneKopfwechsel(inhalt, wechsel);
+    if (inhalt.Vorschau) ZeichneKopfwechsel(inhalt, *inhalt.Vorschau);
+    for (const TMehrtaktpause& pause : inhalt.Mehrtaktpausen)
+        ZeichneMehrtaktpause(maler_, inhalt.Lage, pause);
     for (const auto& strich : inhalt.Taktstriche)
         ZeichneTaktstrich(*canvas, strich.Art, strich.X, inhalt.Lage, inhalt.Lage.YUnten(), lw);
     ZeichneAkkorde(inhalt);
@@ -102,6 +125,8 @@ void TZeilenmaler::ZeichneAkkorde(const TZeilenInhalt& inhalt) {
     TAkkordzeichner zeichner(maler_, tabelle_, treffer_);
     std::vector<TGezeichneterAkkord> gezeichnet(akkorde.size());
     std::vector<bool> erledigt(akkorde.size(), false);
+    std::vector<int> balken(akkorde.size(), -1); // beam group of each chord
+    int balkenNummer = 0;
 
     for (const auto& [stimme, folge] : NachStimmen(akkorde)) {
         // beam groups bar by bar
@@ -124,9 +149,11 @@ void TZeilenmaler::ZeichneAkkorde(const TZeilenInhalt& inhalt) {
                     indizes.push_back(folge[a + g]);
                 const THalsrichtung richtung = Gruppenrichtung(akkorde, indizes);
                 std::vector<TBalkenStiel> stiele;
+                ++balkenNummer;
                 for (const int i : indizes) {
                     gezeichnet[i] = zeichner.Zeichne(akkorde[i], lage, richtung, false);
                     erledigt[i] = true;
+                    balken[i] = balkenNummer;
                     stiele.push_back({gezeichnet[i].HalsX, gezeichnet[i].YKopfFern,
                                       gezeichnet[i].YKopfNah, AnzahlFahnen(akkorde[i].Notenwert),
                                       akkorde[i].Notenwert});
@@ -138,6 +165,7 @@ void TZeilenmaler::ZeichneAkkorde(const TZeilenInhalt& inhalt) {
         }
         for (const int i : folge)
             if (!erledigt[i]) gezeichnet[i] = zeichner.Zeichne(akkorde[i], lage);
+        ZeichneTupletts(inhalt, folge, gezeichnet, balken);
 
         // ties to the same tone of the voice's next chord, or to the staff end
         for (size_t k = 0; k < folge.size(); ++k) {
@@ -155,5 +183,41 @@ void TZeilenmaler::ZeichneAkkorde(const TZeilenInhalt& inhalt) {
                                   {gezeichnet[folge[k]].KopfRechts + s / 4, x2, y, oben}, s);
             }
         }
+    }
+}
+
+// A group's number goes on the side most of its stems point to, a space
+// beyond the stem ends (three and a half spaces from the heads) and outside
+// the staff.
+void TZeilenmaler::ZeichneTupletts(const TZeilenInhalt& inhalt, const std::vector<int>& folge,
+                                   const std::vector<TGezeichneterAkkord>& gezeichnet,
+                                   const std::vector<int>& balken) {
+    const auto& akkorde = inhalt.Akkorde;
+    const TZeilenlage& lage = inhalt.Lage;
+    const int s = lage.S;
+    for (size_t a = 0; a < folge.size();) {
+        size_t b = a;
+        std::vector<int32_t> werte;
+        while (b < folge.size() && akkorde[folge[b]].Takt == akkorde[folge[a]].Takt)
+            werte.push_back(akkorde[folge[b++]].Notenwert);
+        for (const TTuplettgruppe& g : Tuplettgruppen(werte)) {
+            const int erster = folge[a + g.Erster], letzter = folge[a + g.Letzter];
+            int auf = 0, hoechste = lage.YOben - s, tiefste = lage.YUnten() + s;
+            bool einBalken = balken[erster] >= 0;
+            for (int k = g.Erster; k <= g.Letzter; ++k) {
+                const int i = folge[a + k];
+                einBalken = einBalken && balken[i] == balken[erster];
+                if (akkorde[i].Koepfe.empty()) continue;
+                const bool hoch = gezeichnet[i].Richtung == THalsrichtung::Auf;
+                auf += hoch ? 1 : -1;
+                const int ende = gezeichnet[i].YKopfNah + (hoch ? -7 : 7) * s / 2;
+                hoechste = std::min(hoechste, ende);
+                tiefste = std::max(tiefste, ende);
+            }
+            const bool oben = auf >= 0;
+            ZeichneTuplett(maler_, {gezeichnet[erster].KopfLinks, gezeichnet[letzter].KopfRechts,
+                                    oben ? hoechste - s : tiefste + s, oben, g.Zahl, !einBalken});
+        }
+        a = b;
     }
 }

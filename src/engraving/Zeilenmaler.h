@@ -4,6 +4,7 @@
 // the start, bar lines, and the chords and rests of its voices with beams,
 // flags and ties.
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engraving/Satzakkord.h"
@@ -13,6 +14,7 @@
 #include "model/Taktart.h"
 
 class TMGrafik;
+struct TGezeichneterAkkord;
 class TUrsprungsSymbole;
 class TNotenTrefferliste;
 
@@ -21,9 +23,25 @@ struct TSatzTaktstrich {
     TTaktstrichArt Art = TTaktstrichArt::Einfach;
 };
 
-struct TTonartwechsel {
+// A multi-bar rest: the bar from its first slice to the next bar line.
+struct TMehrtaktpause {
+    int X1 = 0, X2 = 0;
+    int Takte = 2;
+};
+
+// A bar number shown above the staff, left-aligned at x.
+struct TTaktnummer {
+    int X = 0;
+    int32_t Nummer = 0;
+};
+
+// A change of key and/or time signature inside a row, or announced at its
+// end before a change at the next system's start.
+struct TKopfwechsel {
     int X = 0;          // where the new signature begins
     int Vorzeichen = 0; // > 0 sharps, < 0 flats
+    int Vorher = 0;     // the signature it replaces
+    std::optional<Taktart> Taktangabe{}; // a new time signature, if any
 };
 
 struct TZeilenInhalt {
@@ -35,8 +53,14 @@ struct TZeilenInhalt {
     std::optional<Taktart> Taktangabe; // time signature at the start, if shown
     std::vector<Taktart> Taktarten;    // metre of each bar (index TSatzAkkord::Takt)
     std::vector<TSatzTaktstrich> Taktstriche;
-    std::vector<TTonartwechsel> Tonartwechsel; // key changes inside the row
+    std::vector<TKopfwechsel> Kopfwechsel; // signature changes inside the row
+    std::optional<TKopfwechsel> Vorschau; // courtesy signatures after the last bar line
     bool WiederholungAmAnfang = false;         // the first bar opens a repeat
+    int Block = 0;              // block of the system definition, 0 without one
+    bool Akkolade = false;      // the block is braced rather than bracketed
+    std::string Beschriftung;   // label before the staff, empty for none
+    std::vector<TMehrtaktpause> Mehrtaktpausen;
+    std::vector<TTaktnummer> Taktnummern; // drawn over a system's top staff
     std::vector<TSatzAkkord> Akkorde; // in time order per voice
 };
 
@@ -54,8 +78,14 @@ class TZeilenmaler {
     int ZeichneZeilenkopf(const TZeilenInhalt& inhalt);
     // The key signature from x on; answers the x after it.
     int ZeichneTonart(int x, const TZeilenInhalt& inhalt, int vorzeichen);
+    // The naturals cancelling what the new key drops, the new key, then the
+    // new time signature.
+    void ZeichneKopfwechsel(const TZeilenInhalt& inhalt, const TKopfwechsel& wechsel);
     int Vorzeichenschritt(int glyphe) const;
     void ZeichneAkkorde(const TZeilenInhalt& inhalt);
+    void ZeichneTupletts(const TZeilenInhalt& inhalt, const std::vector<int>& folge,
+                         const std::vector<TGezeichneterAkkord>& gezeichnet,
+                         const std::vector<int>& balken);
 
     TMGrafik& maler_;
     const TUrsprungsSymbole& tabelle_;

@@ -3,6 +3,8 @@
 #include "LayoutHilfen.h"
 #include "engraving/Notenwertbreite.h"
 #include "engraving/Platzbedarf.h"
+#include "model/TaktInfo.h"
+#include "model/TeilInfo.h"
 
 using namespace layouttest;
 
@@ -76,5 +78,23 @@ TEST(Platzbedarf, MultiBarRestTakesTheRoomOfOneBar) {
         EXPECT_EQ(s->Zeitplatz, 0);
     EXPECT_EQ(t.GetSystem(1).Taktzahl, 2);
     EXPECT_EQ(t.GetSystem(1).Zaehlkorrektur, 2);
+}
+// A key change's bar head holds the naturals for what the old signature
+// loses, beside the new signature.
+TEST(Platzbedarf, AKeyChangeMakesRoomForItsNaturals) {
+    const auto kopfbreite = [](int alt, int neu) {
+        auto k = Notenpartitur(3, 1680, 1);
+        TTeilInfo teil;
+        teil.Vorzeichen = alt;
+        k->SetzeTeil(Takt(*k, 1), teil, false);
+        teil.Vorzeichen = neu;
+        k->SetzeTeil(Takt(*k, 2), teil, false);
+        TSystemtabelle t;
+        BerechneLayout(*k, t);
+        return static_cast<int>(Takt(*k, 2)->TaktInfo->Kopfbreite);
+    };
+    EXPECT_EQ(kopfbreite(3, 0) - kopfbreite(0, 0), 3 * 6) << "three naturals";
+    EXPECT_EQ(kopfbreite(3, 1) - kopfbreite(1, 1), 2 * 6);
+    EXPECT_EQ(kopfbreite(1, 3), kopfbreite(3, 3)) << "adding sharps cancels nothing";
 }
 } // namespace

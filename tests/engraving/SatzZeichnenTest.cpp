@@ -36,6 +36,14 @@ class SatzZeichnenTest : public ::testing::Test {
             a.Koepfe.push_back({p, 0, 0, false});
         return a;
     }
+    // A row from x 20 to xEnde on the fixture's staff.
+    TZeilenInhalt Zeile(int xEnde) const {
+        TZeilenInhalt inhalt;
+        inhalt.Lage = lage;
+        inhalt.XAnfang = 20;
+        inhalt.XEnde = xEnde;
+        return inhalt;
+    }
     std::vector<Strecke> Staebe(int breite) {
         std::vector<Strecke> auswahl;
         for (const auto& st : Strecken(canvas))
@@ -205,10 +213,7 @@ TEST_F(SatzZeichnenTest, AClickOnANoteHeadFindsItsSliceVoiceAndLine) {
 
 namespace {
 TEST_F(SatzZeichnenTest, BeamedNotesBelowTheStaffHaveUpStemsOnTheRightOfTheirHeads) {
-    TZeilenInhalt inhalt;
-    inhalt.Lage = lage;
-    inhalt.XAnfang = 20;
-    inhalt.XEnde = 400;
+    TZeilenInhalt inhalt = Zeile(400);
     inhalt.Taktarten = {MacheTaktart(4, 4)};
     for (int i = 0; i < 4; ++i) {
         TSatzAkkord a = Akkord({-5 + i}, Ticks::Achtel, 150 + 30 * i);
@@ -298,8 +303,69 @@ TEST_F(SatzZeichnenTest, ARowOpeningARepeatAndChangingKeyShowsBothAfterItsHead) 
 
     canvas.Leeren();
     inhalt.WiederholungAmAnfang = true;
-    inhalt.Tonartwechsel = {{300, 3}};
+    inhalt.Kopfwechsel = {{300, 3}};
     zeilenmaler.Zeichne(inhalt);
     EXPECT_GE(staebeImKopfbereich(), 2) << "thick and thin line of the repeat";
     EXPECT_EQ(kreuze(), 1 + 3) << "the new signature's three sharps";
+}
+
+// A key change cancels with naturals what the new signature drops, before
+// the new signature; the room for them is in the bar's head width.
+TEST_F(SatzZeichnenTest, AKeyChangeCancelsTheDroppedAccidentalsWithNaturalsFirst) {
+    struct TFall {
+        int Vorher, Neu, Aufloesungen;
+    };
+    const TFall faelle[] = {{3, 0, 3}, {3, 1, 2}, {-2, 1, 2}, {1, 3, 0}, {-4, -2, 2}, {-1, 2, 1}};
+    const auto zeichen = [&](int glyphe) {
+        std::vector<int> xs;
+        for (const auto& a : canvas.Aufrufe(TCanvasAufruf::Art::Zeichen))
+            if (a.zeichen == tabelle.GetZeichen(glyphe)) xs.push_back(a.x);
+        return xs;
+    };
+    for (const TFall& f : faelle) {
+        TZeilenInhalt inhalt = Zeile(600);
+        inhalt.Vorzeichen = f.Vorher;
+        inhalt.Kopfwechsel = {{300, f.Neu, f.Vorher}};
+        canvas.Leeren();
+        TZeilenmaler(maler, tabelle, &treffer).Zeichne(inhalt);
+        std::vector<int> aufloesungen = zeichen(6);
+        std::vector<int> neue = zeichen(f.Neu > 0 ? 5 : 4);
+        std::erase_if(neue, [](int x) { return x < 300; }); // the row head's signature
+        const int neuZahl = std::abs(f.Neu);
+        EXPECT_EQ(static_cast<int>(aufloesungen.size()), f.Aufloesungen) << f.Vorher << "->" << f.Neu;
+        EXPECT_EQ(static_cast<int>(neue.size()), neuZahl) << f.Vorher << "->" << f.Neu;
+        if (!aufloesungen.empty() && !neue.empty()) {
+            EXPECT_LT(*std::max_element(aufloesungen.begin(), aufloesungen.end()),
+                      *std::min_element(neue.begin(), neue.end()));
+        }
+    }
+}
+
+// Beamed triplet eighths carry only their number; unbeamed triplet
+// quarters get a bracket too, the number in its gap, above the stems.
+TEST_F(SatzZeichnenTest, TupletsShowTheirNumberAndABracketWhenNotBeamed) {
+    TZeilenInhalt inhalt = Zeile(900);
+    inhalt.Taktarten = {MacheTaktart(4, 4)};
+    int32_t beginn = 0;
+    int x = 100;
+    for (const int32_t wert : {1120, 1120, 1120, 2240, 2240, 2240}) {
+        TSatzAkkord a = Akkord({2}, wert, x);
+        a.Beginn = beginn;
+        a.Stimme = 1;
+        inhalt.Akkorde.push_back(a);
+        beginn += wert;
+        x += 80;
+    }
+    TZeilenmaler(maler, tabelle, &treffer).Zeichne(inhalt);
+    std::vector<TCanvasAufruf> dreien;
+    for (const auto& a : canvas.Aufrufe(TCanvasAufruf::Art::Text))
+        if (a.text == "3") dreien.push_back(a);
+    ASSERT_EQ(dreien.size(), 2u);
+    EXPECT_NEAR(dreien[0].x + S / 2, 180 + S / 2, S) << "centred over the eighths";
+    EXPECT_LT(dreien[0].y, lage.Y(2) - 3 * S) << "above the up stems";
+    int klammerlinien = 0;
+    for (const Strecke& st : Strecken(canvas))
+        if (st.Waagerecht() && st.y1 < lage.YOben - S && st.x1 >= 100)
+            klammerlinien += st.x1 >= 340 ? 1 : 100;
+    EXPECT_EQ(klammerlinien, 2) << "two bracket halves over the quarters, none over the eighths";
 }
