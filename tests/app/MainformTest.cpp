@@ -363,7 +363,9 @@ TEST_F(MainformTest, YesInTheCloseQuestionSavesTheScoreBeforeItsWindowCloses) {
     ASSERT_TRUE(f.OeffneDatei(pfad));
     TNotenForm* form = f.AktivesNotenfenster();
     std::string unbekannt;
-    for (const TTaste& taste : LiesTasten("C E", unbekannt).value())
+    const auto tasten = LiesTasten("C E", unbekannt);
+    ASSERT_TRUE(tasten);
+    for (const TTaste& taste : *tasten)
         TNotenForm::Tastenverarbeitung().Taste(form->GetFenster(), taste);
     ASSERT_TRUE(form->IstFormZuSpeichern());
 
