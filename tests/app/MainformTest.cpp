@@ -362,6 +362,9 @@ TEST_F(MainformTest, YesInTheCloseQuestionSavesTheScoreBeforeItsWindowCloses) {
     const QString pfad = Partitur("Lied.vlm", 1);
     ASSERT_TRUE(f.OeffneDatei(pfad));
     TNotenForm* form = f.AktivesNotenfenster();
+    // The test settings have no backup folder; the backup's message must not
+    // wait for a click (a failed backup never stops the edit).
+    form->SetzeMeldung([](const QString&) {});
     std::string unbekannt;
     const auto tasten = LiesTasten("C E", unbekannt);
     ASSERT_TRUE(tasten);
