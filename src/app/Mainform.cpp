@@ -323,6 +323,7 @@ TNotenForm* TMainform::ErzeugeMDIForm(std::unique_ptr<TKomposition> komposition,
     for (QMdiSubWindow* fenster : mdi_->subWindowList()) fenster->showNormal();
     auto* form = new TNotenForm;
     form->SetKomposition(std::move(komposition), dateiname);
+    form->SetzeSpeichernUnter([this, form] { return SpeichernUnter(form); });
     QMdiSubWindow* fenster = mdi_->addSubWindow(form);
     fenster->setAttribute(Qt::WA_DeleteOnClose);
     fenster->setWindowTitle(form->Titel());
@@ -456,9 +457,10 @@ void TMainform::SpeichernClick() {
     else SpeichereAls(form, QString::fromStdString(form->Dateiname()), 1);
 }
 
-void TMainform::SpeichernUnterClick() {
-    TNotenForm* form = AktivesNotenfenster();
-    if (!form) return;
+void TMainform::SpeichernUnterClick() { SpeichernUnter(AktivesNotenfenster()); }
+
+bool TMainform::SpeichernUnter(TNotenForm* form) {
+    if (!form) return false;
     const QStringList filter{T(Textnr::FilterPartitur) + " (*.vlm)", T(Textnr::FilterMidi) + " (*.mid)",
                              T(Textnr::FilterMusicXml) + " (*.xml)"};
     QString gewaehlt = filter[0];
@@ -467,8 +469,8 @@ void TMainform::SpeichernUnterClick() {
                                                      .string());
     const QString pfad = QFileDialog::getSaveFileName(this, T(Textnr::SpeichernUnterTitel), start,
                                                       filter.join(";;"), &gewaehlt);
-    if (pfad.isEmpty()) return;
-    SpeichereAls(form, pfad, static_cast<int>(filter.indexOf(gewaehlt)) + 1);
+    if (pfad.isEmpty()) return false;
+    return SpeichereAls(form, pfad, static_cast<int>(filter.indexOf(gewaehlt)) + 1);
 }
 
 bool TMainform::SpeichereAls(TNotenForm* form, const QString& pfad, int dateityp) {

@@ -66,6 +66,8 @@ class TMainform : public QMainWindow {
     void OeffneZuletzt(int index);
     void SpeichernClick();
     void SpeichernUnterClick();
+    // The save-as dialog for `form`; false when cancelled or nothing was written.
+    bool SpeichernUnter(TNotenForm* form);
     // Save as: the file type (1 score, 2 MIDI, 3 MusicXML) fixes the
     // extension; only scores are written. False when nothing was written.
     bool SpeichereAls(TNotenForm* form, const QString& pfad, int dateityp);

@@ -18,6 +18,7 @@
 #include "app/Sprachen.h"
 #include "app/Textnummern.h"
 #include "app/fenster/Notenfenster.h"
+#include "app/fenster/Schliessfrage.h"
 #include "app/fenster/Tastenverarbeitung.h"
 #include "files/Dateiring.h"
 #include "model/Komposition.h"
@@ -91,10 +92,18 @@ void TNotenForm::SetzeZuSpeichern(bool an) { fenster_->SetzeZuSpeichern(an, an);
 QString TNotenForm::Uebersicht() const { return uebersicht_->toPlainText(); }
 
 bool TNotenForm::DarfSchliessen() {
-    if (!IstFormZuSpeichern()) return true;
-    const auto antwort = QMessageBox::question(this, Titel(), QString::fromStdString(Text(Textnr::AenderungenVerwerfen)),
-                                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-    return antwort == QMessageBox::Yes;
+    TSchliessdialog dialog;
+    dialog.Frage = [this](const std::string& frage) {
+        switch (QMessageBox::question(this, Titel(), QString::fromStdString(frage),
+                                      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes)) {
+        case QMessageBox::Yes: return TSchliessantwort::Ja;
+        case QMessageBox::No: return TSchliessantwort::Nein;
+        default: return TSchliessantwort::Abbrechen;
+        }
+    };
+    dialog.SpeichernUnter = [this] { return speichernUnter_ && speichernUnter_(); };
+    dialog.Meldung = [this](const std::string& text) { Meldung(text); };
+    return ::DarfSchliessen(*fenster_, dialog);
 }
 
 void TNotenForm::closeEvent(QCloseEvent* ereignis) {

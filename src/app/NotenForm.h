@@ -26,6 +26,7 @@ class TNotenForm : public QWidget, private TFensteranzeige {
     Q_OBJECT
   public:
     using TMeldung = std::function<void(const QString& text)>;
+    using TSpeichernUnter = std::function<bool()>;
 
     explicit TNotenForm(QWidget* eltern = nullptr);
     ~TNotenForm() override;
@@ -55,8 +56,12 @@ class TNotenForm : public QWidget, private TFensteranzeige {
     bool IstFormZuSpeichern() const;
     // Marks the window as one whose closing must ask (or not).
     void SetzeZuSpeichern(bool an);
-    // Whether the window may close: when it must ask, the user is asked.
+    // Whether the window may close: when it holds unsaved work the user is
+    // asked Yes (save, then close) / No (close without saving) / Cancel.
     bool DarfSchliessen();
+    // "Save as" for a composition without a file (the main window's dialog);
+    // answers whether it was saved.
+    void SetzeSpeichernUnter(TSpeichernUnter speichernUnter) { speichernUnter_ = std::move(speichernUnter); }
     // Messages of the window (refused keys, failed edits); tests replace it.
     void SetzeMeldung(TMeldung meldung) { meldung_ = std::move(meldung); }
 
@@ -85,4 +90,5 @@ class TNotenForm : public QWidget, private TFensteranzeige {
     QLabel* hinweis_ = nullptr;
     QPlainTextEdit* uebersicht_ = nullptr;
     TMeldung meldung_;
+    TSpeichernUnter speichernUnter_;
 };

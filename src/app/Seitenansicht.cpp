@@ -4,7 +4,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "app/fenster/Blocktasten.h"
 #include "app/fenster/Notenfenster.h"
+#include "app/fenster/Playcursor.h"
 #include "engraving/Glyphennamen.h"
 #include "engraving/NotenSeite.h"
 #include "engraving/Systemtabelle.h"
@@ -16,7 +18,6 @@
 
 namespace {
 constexpr int Cursorbreite = 2;
-constexpr int LinienImSystem = 4; // staff spaces from the top to the bottom line
 
 // The glyph table and music font the score pages are drawn with, loaded once.
 struct TSeitenglyphen {
@@ -78,16 +79,11 @@ const TNotenTrefferliste& TSeitenansicht::GetNotenTreffer() const { return maler
 
 QRect TSeitenansicht::Cursorrechteck() const {
     TKomposition* k = fenster_.GetKomposition();
-    if (!k) return {-1, 0, 0, 0};
-    const TSystemtabelle& tabelle = fenster_.GetSystemtabelle();
-    const T_PS* s = k->GetAktPlatz();
-    const int system = tabelle.GetSystemVon(s);
-    if (system <= 0 || tabelle.GetSystem(system).Seite != fenster_.GetSeite()) return {-1, 0, 0, 0};
+    const auto lage = k ? Cursorlage(fenster_, k->GetAktPlatz()) : std::nullopt;
+    if (!lage) return {-1, 0, 0, 0};
     const double zoom = fenster_.GetZoom() / 100.0;
-    const int abstand = k->GetAktLayout().Notenlinienabstand;
-    const int x = tabelle.GetSystem(system).XUrsprung + s->XPos * abstand / 5;
-    return QRect(static_cast<int>(zoom * x), static_cast<int>(zoom * s->LayoutY), Cursorbreite,
-                 std::max(1, static_cast<int>(zoom * LinienImSystem * abstand)));
+    return QRect(static_cast<int>(zoom * lage->X), static_cast<int>(zoom * lage->Oben), Cursorbreite,
+                 std::max(1, static_cast<int>(zoom * (lage->Unten - lage->Oben))));
 }
 
 void TSeitenansicht::paintEvent(QPaintEvent*) {
@@ -101,9 +97,19 @@ void TSeitenansicht::mousePressEvent(QMouseEvent* ereignis) {
     const QPoint p = ereignis->position().toPoint();
     const auto treffer = maler_->GetNotenTreffer().Finde(p.x(), p.y());
     TKomposition* k = fenster_.GetKomposition();
+    gedrueckt_.reset();
     if (!treffer || !k || fenster_.BearbeitungLaeuft()) return;
+    gedrueckt_ = treffer;
     k->SetAktStimme(treffer->Stimme);
     fenster_.SetzeAktCursor(treffer->Slice);
+    update();
+}
+
+void TSeitenansicht::mouseReleaseEvent(QMouseEvent* ereignis) {
+    const QPoint p = ereignis->position().toPoint();
+    const auto treffer = maler_->GetNotenTreffer().Finde(p.x(), p.y());
+    if (gedrueckt_ && treffer) MarkiereGezogenenBlock(fenster_, *gedrueckt_, *treffer);
+    gedrueckt_.reset();
     update();
 }
 

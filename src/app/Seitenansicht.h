@@ -2,12 +2,16 @@
 // TSeitenansicht: the score page on screen. The page painter draws the page
 // on screen into an image (the back buffer) whenever the window logic asks for
 // it; painting copies that image and draws the input cursor over it. A click
-// on a drawn note puts the cursor there.
+// on a drawn note puts the cursor there; dragging from one note to another
+// marks the block between them.
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include <QImage>
 #include <QWidget>
+
+#include "engraving/NotenTreffer.h"
 
 class TNotenfenster;
 class TNotenSeite;
@@ -35,6 +39,7 @@ class TSeitenansicht : public QWidget {
   protected:
     void paintEvent(QPaintEvent* ereignis) override;
     void mousePressEvent(QMouseEvent* ereignis) override;
+    void mouseReleaseEvent(QMouseEvent* ereignis) override;
     void keyPressEvent(QKeyEvent* ereignis) override;
 
   private:
@@ -42,4 +47,5 @@ class TSeitenansicht : public QWidget {
     std::unique_ptr<TNotenSeite> maler_;
     QImage puffer_;
     std::function<void(QKeyEvent*)> tastenziel_;
+    std::optional<TNotenTreffer> gedrueckt_; // the note a drag started on
 };

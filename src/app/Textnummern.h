@@ -22,7 +22,6 @@ inline constexpr int MidiNichtSpeicherbar = 174;
 inline constexpr int FilterMidi = 175;
 inline constexpr int FilterSicherung = 176;
 inline constexpr int FilterMusicXml = 177;
-inline constexpr int AenderungenVerwerfen = 178;
 inline constexpr int Tonartvorgabe = 179;
 inline constexpr int Programmbeschreibung = 180;
 inline constexpr int PartiturLesenFehlt = 181;

@@ -36,7 +36,8 @@ Commands:
       Types KEYS as the score window's key handler would, from the start of
       bar B (default 1) in voice V (default 1), and writes the result. KEYS
       is a space-separated list of key names as Qt writes them: C, Shift+C,
-      Ctrl+Z, 8, ., #, Left, F4, Space, Backspace. Keys that are refused are
+      Ctrl+Z, 8, ., #, Left, F4, Space, Backspace, Del, Shift+Right (marks a
+      block), Ctrl+3 (tremolo). Keys that are refused are
       reported on standard error and typing goes on.
   glyphs -o OUT.png [--staff-space S] [--from G] [--to G] [--bitmaps]
       Draws every glyph of the glyph table (or glyphs G..G) in a labelled grid

@@ -22,9 +22,13 @@
 #include "app/QtUmgebung.h"
 #include "app/Sprachen.h"
 #include "app/Textnummern.h"
+#include "app/fenster/Taste.h"
+#include "app/fenster/Tastenverarbeitung.h"
 #include "files/Partiturdatei.h"
 #include "model/Komposition.h"
 #include "model/NeueKomposition.h"
+#include "model/NotenPlatz.h"
+#include "model/Slice.h"
 #include "model/Sprachtexte.h"
 
 namespace {
@@ -323,23 +327,62 @@ TEST_F(MainformTest, CancellingTheNewDialogCreatesNoWindow) {
     EXPECT_TRUE(f.Notenfenster().empty());
 }
 
-TEST_F(MainformTest, ExitClosesUnchangedWindowsAndKeepsAllOpenWhenOneRefuses) {
+// Answers every save question with `knopf`, recording the question.
+std::function<void(QWidget*)> KlickeImSpeicherdialog(QMessageBox::StandardButton knopf, std::vector<QString>& fragen) {
+    return [knopf, &fragen](QWidget* dialog) {
+        if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
+            fragen.push_back(box->text());
+            box->button(knopf)->click();
+        }
+    };
+}
+
+TEST_F(MainformTest, ExitAsksToSaveAndCancelKeepsEveryWindowWithItsWork) {
     TMainform& f = Fenster();
     f.show();
     f.ErzeugeMDIForm(nullptr);
     TNotenForm* geaendert = f.ErzeugeMDIForm(nullptr);
     geaendert->SetzeZuSpeichern(true);
-    MitDialogantwort(
-        [](QWidget* dialog) {
-            if (auto* box = qobject_cast<QMessageBox*>(dialog)) box->button(QMessageBox::No)->click();
-        },
-        [&] { EXPECT_FALSE(f.close()); });
+    std::vector<QString> gefragt;
+    MitDialogantwort(KlickeImSpeicherdialog(QMessageBox::Cancel, gefragt), [&] { EXPECT_FALSE(f.close()); });
+    ASSERT_EQ(gefragt.size(), 1u) << "only the window with unsaved work asks";
+    EXPECT_TRUE(gefragt[0].startsWith(T(45))) << gefragt[0].toStdString();
     EXPECT_EQ(f.Notenfenster().size(), 2u);
+    EXPECT_TRUE(geaendert->IstFormZuSpeichern()) << "cancel keeps the unsaved work";
 
-    geaendert->SetzeZuSpeichern(false);
-    EXPECT_TRUE(f.close());
+    // No is the user's consent to lose the changes.
+    MitDialogantwort(KlickeImSpeicherdialog(QMessageBox::No, gefragt), [&] { EXPECT_TRUE(f.close()); });
     QApplication::processEvents();
     EXPECT_TRUE(f.Notenfenster().empty());
+}
+
+TEST_F(MainformTest, YesInTheCloseQuestionSavesTheScoreBeforeItsWindowCloses) {
+    TMainform& f = Fenster();
+    f.show();
+    const QString pfad = Partitur("Lied.vlm", 1);
+    ASSERT_TRUE(f.OeffneDatei(pfad));
+    TNotenForm* form = f.AktivesNotenfenster();
+    // The test settings have no backup folder; the backup's message must not
+    // wait for a click (a failed backup never stops the edit).
+    form->SetzeMeldung([](const QString&) {});
+    std::string unbekannt;
+    const auto tasten = LiesTasten("C E", unbekannt);
+    ASSERT_TRUE(tasten);
+    for (const TTaste& taste : *tasten)
+        TNotenForm::Tastenverarbeitung().Taste(form->GetFenster(), taste);
+    ASSERT_TRUE(form->IstFormZuSpeichern());
+
+    std::vector<QString> gefragt;
+    MitDialogantwort(KlickeImSpeicherdialog(QMessageBox::Yes, gefragt), [&] { form->parentWidget()->close(); });
+    QApplication::processEvents();
+    ASSERT_EQ(gefragt.size(), 1u);
+    EXPECT_TRUE(gefragt[0].contains(QStringLiteral("Lied.vlm")));
+    EXPECT_TRUE(f.Notenfenster().empty());
+    int noten = 0;
+    const auto gelesen = LiesPartitur(pfad.toStdString());
+    for (const T_PS* s = gelesen->GetErsterPlatz(); s; s = s->Nachfolger())
+        if (const TNotenPlatz* e = s->GetPlatz(1); e && e->IstNote()) ++noten;
+    EXPECT_EQ(noten, 2);
 }
 
 TEST_F(MainformTest, WindowSizeIsRestoredFromAndSavedToTheSettings) {

@@ -99,12 +99,11 @@ bool Tonschritt(TNotenfenster& f, int richtung) {
     return true;
 }
 
-// Backspace: the entry before the cursor becomes a rest of its length and
-// the cursor goes to it.
-bool LoescheVorCursor(TNotenfenster& f) {
-    T_PS* vor = Cursor(f)->Vorgaenger();
+// The entry of the voice that covers `platz` becomes a rest of its length
+// and the cursor goes to it.
+bool LoescheEintrag(TNotenfenster& f, T_PS* platz) {
     const int v = Stimme(f);
-    T_PS* anfang = vor ? GetPositionsanfang(vor, v) : nullptr;
+    T_PS* anfang = platz ? GetPositionsanfang(platz, v) : nullptr;
     const TNotenPlatz* eintrag = anfang ? anfang->GetPlatz(v) : nullptr;
     if (!eintrag || eintrag->GetFragmentart() != 0 || eintrag->GetTonhoehe() == -1) return false;
     TNoteR pause;
@@ -132,6 +131,7 @@ bool Cursortaste(TNotenfenster& f, const TTaste& taste) {
     if (n == "End") return Bewege(f, LetzterPlatz(*f.GetKomposition()));
     if (n == "+") return Tonschritt(f, +1);
     if (n == "-") return Tonschritt(f, -1);
-    if (n == "Backspace") return LoescheVorCursor(f);
+    if (n == "Backspace") return LoescheEintrag(f, Cursor(f)->Vorgaenger());
+    if (n == "Del" && !taste.Shift && !taste.Strg) return LoescheEintrag(f, Cursor(f));
     return false;
 }

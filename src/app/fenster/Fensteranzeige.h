@@ -27,4 +27,6 @@ class TFensteranzeige {
     // Space without the rest option starts or stops playback; Esc stops it.
     virtual void WiedergabeUmschalten() {}
     virtual void WiedergabeStoppen() {}
+    // Enter: the note dialog for the note at the cursor.
+    virtual void NotendialogOeffnen() {}
 };

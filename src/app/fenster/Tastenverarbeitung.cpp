@@ -1,8 +1,13 @@
 #include "app/fenster/Tastenverarbeitung.h"
 
+#include <algorithm>
+#include <iterator>
+
+#include "app/fenster/Blocktasten.h"
 #include "app/fenster/Cursortasten.h"
 #include "app/fenster/Notenfenster.h"
 #include "app/fenster/Tonbuchstaben.h"
+#include "app/fenster/Tremolotaste.h"
 #include "app/fenster/Vorzeichentaste.h"
 #include "model/Ausnahmen.h"
 #include "model/Komposition.h"
@@ -20,6 +25,13 @@ TNoteR Record(int32_t tonhoehe) {
     TNoteR r;
     r.SetTonhoehe(tonhoehe);
     return r;
+}
+
+// Plain cursor moves; they drop a marked block.
+bool BewegtCursor(const TTaste& taste) {
+    static const char* const Namen[] = {"Left", "Right", "Tab", "Backtab", "Home", "End", "PgUp", "PgDown"};
+    if (taste.Shift) return false;
+    return std::any_of(std::begin(Namen), std::end(Namen), [&](const char* n) { return taste.Name == n; });
 }
 
 // Bars after the cursor's bar that a note of this value may reach into.
@@ -47,6 +59,7 @@ bool TTastenverarbeitung::Verarbeite(TNotenfenster& fenster, const TTaste& taste
 bool TTastenverarbeitung::Zeichentaste(TNotenfenster& fenster, const TTaste& taste) {
     const char c = taste.Zeichen();
     if (taste.Strg && c == 'Z') return Rueckgaengig(fenster);
+    if (taste.Strg && c >= '0' && c <= '5') return Tremolotaste(fenster, c - '0');
     if (Halbtoene(c) >= 0) return Buchstabe(fenster, taste);
     if (c == 'R' && !taste.Strg) return Pause(fenster);
     if (c == 'X') return Eintragen(fenster, Record(Platzhalterton), Eingabemodus::Interaktiv);
@@ -66,6 +79,13 @@ bool TTastenverarbeitung::BenannteTaste(TNotenfenster& fenster, const TTaste& ta
         fenster.GetAnzeige().WiedergabeUmschalten();
         return true;
     }
+    if (taste.Name == "Return" || taste.Name == "Enter") {
+        if (taste.Strg) return false; // the system break at the cursor is not there yet
+        fenster.GetAnzeige().NotendialogOeffnen();
+        return true;
+    }
+    if (IstBlocktaste(fenster, taste)) return Blocktaste(fenster, taste);
+    if (BewegtCursor(taste)) BlockAufheben(fenster);
     if (taste.Name == "Esc") {
         fenster.GetAnzeige().WiedergabeStoppen();
         return true;
