@@ -37,8 +37,8 @@ Commands:
       bar B (default 1) in voice V (default 1), and writes the result. KEYS
       is a space-separated list of key names as Qt writes them: C, Shift+C,
       Ctrl+Z, 8, ., #, Left, F4, Space, Backspace, Del, Shift+Right (marks a
-      block), Ctrl+3 (tremolo). Keys that are refused are
-      reported on standard error and typing goes on.
+      block), Ctrl+3 (tremolo), Ctrl+Ins (copy bars), Shift+Ins (paste).
+      Keys that are refused are reported on standard error and typing goes on.
   glyphs -o OUT.png [--staff-space S] [--from G] [--to G] [--bitmaps]
       Draws every glyph of the glyph table (or glyphs G..G) in a labelled grid
       over a five-line staff at staff space S pixels (3..40, default 7), each on

@@ -64,14 +64,6 @@ bool BlockNachLinks(TNotenfenster& f) {
     return Markiere(f, cursor);
 }
 
-std::vector<int> Blockstimmen(TKomposition& k) {
-    std::vector<int> stimmen;
-    const int anzahl = k.FuelleBlockStimmen();
-    for (int i = 1; i <= anzahl; ++i) stimmen.push_back(k.GetBlockStimmen().GetSpur(i));
-    if (stimmen.empty()) stimmen.push_back(k.GetAktStimme());
-    return stimmen;
-}
-
 // Every note of voice v from `von` up to `bis` becomes a rest of its length.
 void StimmeZuPausen(T_PS* von, T_PS* bis, int v) {
     for (T_PS* s = von; s && s != bis; s = s->Nachfolger()) {
@@ -109,6 +101,14 @@ bool IstBlockpfeil(const TTaste& taste) {
     return taste.Shift && !taste.Strg && (taste.Name == "Left" || taste.Name == "Right");
 }
 } // namespace
+
+std::vector<int> Blockstimmen(TKomposition& k) {
+    std::vector<int> stimmen;
+    const int anzahl = k.FuelleBlockStimmen();
+    for (int i = 1; i <= anzahl; ++i) stimmen.push_back(k.GetBlockStimmen().GetSpur(i));
+    if (stimmen.empty()) stimmen.push_back(k.GetAktStimme());
+    return stimmen;
+}
 
 bool IstBlocktaste(TNotenfenster& f, const TTaste& taste) {
     if (IstBlockpfeil(taste)) return true;

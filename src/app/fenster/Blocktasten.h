@@ -6,10 +6,16 @@
 // one back, and without a block starts one ending at the cursor; Delete with
 // a block turns every note of the block's voices into rests. Dragging the
 // mouse from one note to another marks the block holding both.
+#include <vector>
+
 #include "app/fenster/Taste.h"
 
+class TKomposition;
 class TNotenfenster;
 struct TNotenTreffer;
+
+// The voices of the marked block, or the current voice without one.
+std::vector<int> Blockstimmen(TKomposition& k);
 
 // Whether the key is one of these keys in the window's present state.
 bool IstBlocktaste(TNotenfenster& fenster, const TTaste& taste);

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <iterator>
 
+#include "app/fenster/Ablagetasten.h"
 #include "app/fenster/Blocktasten.h"
 #include "app/fenster/Cursortasten.h"
 #include "app/fenster/Notenfenster.h"
 #include "app/fenster/Tonbuchstaben.h"
 #include "app/fenster/Tremolotaste.h"
 #include "app/fenster/Vorzeichentaste.h"
+#include "files/Ablage.h"
 #include "model/Ausnahmen.h"
 #include "model/Komposition.h"
 #include "model/Navigation.h"
@@ -84,6 +86,7 @@ bool TTastenverarbeitung::BenannteTaste(TNotenfenster& fenster, const TTaste& ta
         fenster.GetAnzeige().NotendialogOeffnen();
         return true;
     }
+    if (IstAblagetaste(taste)) return Ablagetaste(fenster, taste, GetAblage());
     if (IstBlocktaste(fenster, taste)) return Blocktaste(fenster, taste);
     if (BewegtCursor(taste)) BlockAufheben(fenster);
     if (taste.Name == "Esc") {
