@@ -42,13 +42,8 @@ constexpr std::array<TMixerTabelle, 4> Mixer{{{'O', &TMidiTabellen::GetLautstaer
                                               {'*', &TMidiTabellen::GetChorus, &TMidiTabellen::SetChorus},
                                               {'<', &TMidiTabellen::GetHall, &TMidiTabellen::SetHall}}};
 
-void Flag(TSchreibpuffer& aus, uint8_t tag, bool an) {
-    if (an) aus.Kennung(tag);
-}
-
 void SchreibeShort(TSchreibpuffer& aus, uint8_t tag, int32_t wert) {
-    aus.Kennung(tag);
-    aus.Short(wert);
+    aus.ShortItem(tag, wert);
 }
 
 void SchreibeProgramme(TSchreibpuffer& aus, const TMidiTabellen& midi, uint8_t tag, int port) {
@@ -139,15 +134,14 @@ void SchreibeAnfang(TPartiturSchreiber& s, const TKomposition& k, bool vorlage) 
     TSchreibpuffer& aus = s.Aus;
     SchreibeLayouts(s, k, vorlage);
     const int zeilen = std::min<int>(static_cast<int>(k.ZumWerk.size()), MaxZumWerkZeilen);
-    aus.Kennung('C');
-    aus.Byte(zeilen);
+    aus.ByteItem('C', zeilen);
     for (int i = 0; i < zeilen; ++i) aus.Text(k.ZumWerk[static_cast<size_t>(i)]);
     SchreibeStimmen(s, k);
     for (int g = 1; g <= k.GetAnzLayouts(); ++g) {
         aus.Kennung('G');
         SchreibeLayout(s, *k.GetLayoutgruppe(g));
     }
-    Flag(aus, 'g', k.Blocksatz);
+    aus.Flag('g', k.Blocksatz);
     SchreibeProgramme(aus, k.Midi(), 'D', 1);
     SchreibeProgramme(aus, k.Midi(), 'F', 2);
 }
@@ -162,31 +156,26 @@ void SchreibeVorlagensystem(TPartiturSchreiber& s, const TKomposition& k) {
 void SchreibePartiturteil(TPartiturSchreiber& s, const TKomposition& k) {
     TSchreibpuffer& aus = s.Aus;
     SchreibeShort(aus, 'a', std::min(AnzTakte(k), GroessterShort));
-    aus.Kennung('k');
-    aus.Byte(k.Seitenwert1);
-    aus.Kennung('i');
-    aus.Byte(k.Seitenwert2);
+    aus.ByteItem('k', k.Seitenwert1);
+    aus.ByteItem('i', k.Seitenwert2);
     for (const TTextblockFeld& feld : Textbloecke) {
         aus.Kennung(feld.Kennung);
         SchreibeTextblock(s, k.*feld.Block);
     }
-    aus.Kennung('f');
-    aus.Text(k.Dateiname);
+    aus.TextItem('f', k.Dateiname);
     SchreibeShort(aus, '~', k.GetWerknummer());
-    Flag(aus, 'v', k.Akkordvorgabe);
-    Flag(aus, 't', k.Seitenoption);
+    aus.Flag('v', k.Akkordvorgabe);
+    aus.Flag('t', k.Seitenoption);
     const std::array<uint8_t, 4> randKennungen{'w', 'x', 'y', 'z'};
     for (size_t i = 0; i < randKennungen.size(); ++i) SchreibeShort(aus, randKennungen[i], k.Rand[i]);
-    Flag(aus, 'e', k.Einzelstimmenmodus);
-    Flag(aus, 'h', k.Seitenflag);
+    aus.Flag('e', k.Einzelstimmenmodus);
+    aus.Flag('h', k.Seitenflag);
     // The form has 16 bits for the cursor; longer scores add the full number.
     const int32_t cursor = CursorNummer(k);
     SchreibeShort(aus, 'p', std::min(cursor, GroessterShort));
     if (cursor > GroessterShort) s.Erweiterung(Erweiterung::Cursorposition, static_cast<uint32_t>(cursor), CursorNibbles);
-    aus.Kennung('s');
-    aus.Byte(k.GetAktStimmeRoh());
-    aus.Kennung('l');
-    aus.Byte(k.GespeicherteLayoutNr);
+    aus.ByteItem('s', k.GetAktStimmeRoh());
+    aus.ByteItem('l', k.GespeicherteLayoutNr);
     SchreibeEinzelstimmenSysteme(s, k);
     for (const TMixerTabelle& tabelle : Mixer) {
         aus.Kennung(tabelle.Kennung);

@@ -20,8 +20,7 @@ constexpr int BalkenErweiterungShift = 16;
 
 void ByteWenn(TSchreibpuffer& aus, bool bedingung, uint8_t tag, int wert) {
     if (!bedingung) return;
-    aus.Kennung(tag);
-    aus.Byte(wert);
+    aus.ByteItem(tag, wert);
 }
 
 // The flags as written: with the accidental-keeping option an accidental
@@ -78,8 +77,7 @@ void SchreibeEintrag(TPartiturSchreiber& s, const TNotenPlatz& platz, int index)
 
 void SchreibeNotenPlatz(TPartiturSchreiber& s, const TNotenPlatz& p) {
     TSchreibpuffer& aus = s.Aus;
-    aus.Kennung('f');
-    aus.Short(p.Fragmentwert);
+    aus.ShortItem('f', p.Fragmentwert);
     const uint32_t flags = GeschriebeneFlags(s, p);
     auto gesetzt = [&](uint32_t bit) { return (flags & bit) != 0; };
     if (flags != 0) {
@@ -99,8 +97,7 @@ void SchreibeNotenPlatz(TPartiturSchreiber& s, const TNotenPlatz& p) {
     ByteWenn(aus, p.HalsOffset != 0, 'o', p.HalsOffset);
     ByteWenn(aus, p.DataZahl != 0, 'z', p.DataZahl);
     if (!p.FixFragwerte.empty()) {
-        aus.Kennung('n');
-        aus.Short(p.FixFragwerte.front().Wert);
+        aus.ShortItem('n', p.FixFragwerte.front().Wert);
     }
     ByteWenn(aus, p.Teilung != 0, 'x', p.Teilung);
     ByteWenn(aus, p.Farbe != 0, 'c', p.Farbe);
@@ -165,10 +162,8 @@ void SchreibeNote(TPartiturSchreiber& s, const TNote& note) {
     aus.Byte(note.Artikulation);
     aus.Byte(note.Saite);
     aus.Byte(note.Fingersatz);
-    aus.Kennung('a');
-    aus.Short(note.Nachschlag);
-    aus.Kennung('k');
-    aus.Byte(note.Kopfform);
+    aus.ShortItem('a', note.Nachschlag);
+    aus.ByteItem('k', note.Kopfform);
     if (const TVerziehrNote* verzierung = note.GetVerzierung()) {
         aus.Kennung(KennungVerzierung);
         SchreibeNote(s, *verzierung);

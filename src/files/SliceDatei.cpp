@@ -52,8 +52,7 @@ void SchreibeSlice(TPartiturSchreiber& s, const T_PS& slice) {
     }
     if (slice.Platzflag) aus.Kennung('v');
     if (slice.WertT > 0) {
-        aus.Kennung('t');
-        aus.Short(slice.WertT);
+        aus.ShortItem('t', slice.WertT);
     }
     aus.Kennung(Datensatzende);
 }

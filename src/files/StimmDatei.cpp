@@ -14,20 +14,16 @@ std::array<int8_t*, 6> Grenzen(TTonlagengrenzen& t) {
 }
 
 void SchreibeText(TSchreibpuffer& aus, uint8_t tag, const std::string& text) {
-    aus.Kennung(tag);
-    aus.Text(text);
+    aus.TextItem(tag, text);
 }
 
 void SchreibeByte(TSchreibpuffer& aus, uint8_t tag, int wert) {
-    aus.Kennung(tag);
-    aus.Byte(wert);
+    aus.ByteItem(tag, wert);
 }
 
 void SchreibeTonRelation(TSchreibpuffer& aus, const TTonRelation& r) {
-    aus.Kennung('a');
-    aus.Short(r.Anzeigeton);
-    aus.Kennung('m');
-    aus.Short(r.MidiTon);
+    aus.ShortItem('a', r.Anzeigeton);
+    aus.ShortItem('m', r.MidiTon);
     SchreibeByte(aus, 'f', r.Kopfform);
     SchreibeText(aus, 'n', r.Name);
     aus.Kennung(Datensatzende);
@@ -93,8 +89,7 @@ void SchreibeStimme(TPartiturSchreiber& s, const TStimmInfo* info) {
     SchreibeByte(aus, 'p', info->Lautstaerke);
     SchreibeByte(aus, 'i', info->Programm);
     if (info->Bank != 0) {
-        aus.Kennung('k');
-        aus.Short(info->Bank);
+        aus.ShortItem('k', info->Bank);
     }
     SchreibeByte(aus, '0', info->Ausgang);
     if (info->KeinePausenAuffuellen) aus.Kennung('b');

@@ -10,10 +10,6 @@ namespace {
 constexpr int MaxSonderinfoEintraege = 500;
 constexpr int MaxSystemnummerImByte = 255;
 
-void Flag(TSchreibpuffer& aus, uint8_t tag, bool an) {
-    if (an) aus.Kennung(tag);
-}
-
 std::unique_ptr<TZeilenBlock> LiesBlock(TPartiturLeser& l, bool& hatZeilen) {
     auto block = std::make_unique<TZeilenBlock>();
     block->TaktstricheDurch = block->KlammerDurch1 = block->KlammerDurch2 = false;
@@ -48,11 +44,9 @@ std::unique_ptr<TZeilenBlock> LiesBlock(TPartiturLeser& l, bool& hatZeilen) {
 
 void SchreibeZeilenInfos(TSchreibpuffer& aus, const TSpezialZeilenInfo* info) {
     for (; info; info = info->next.get()) {
-        aus.Kennung('z');
-        aus.Byte(info->Zeile);
+        aus.ByteItem('z', info->Zeile);
         if (info->Sichtbar) {
-            aus.Kennung('o');
-            aus.Short(info->AbstandZurOberen);
+            aus.ShortItem('o', info->AbstandZurOberen);
         } else {
             aus.Kennung('i');
         }
@@ -85,12 +79,9 @@ void SchreibeSonderkette(TSchreibpuffer& aus, const TSystemSonderInfos* kette) {
     for (const TSystemSonderInfos* e = kette; e && offen < MaxSonderinfoEintraege;
          e = e->nextInfo.get(), ++offen) {
         if (offen > 0) aus.Kennung('N');
-        aus.Kennung('n');
-        aus.Byte(e->Zeile);
-        aus.Kennung('w');
-        aus.Short(e->Verschiebung);
-        aus.Kennung('a');
-        aus.Byte(e->Attribut);
+        aus.ByteItem('n', e->Zeile);
+        aus.ShortItem('w', e->Verschiebung);
+        aus.ByteItem('a', e->Attribut);
     }
     for (int i = 0; i < offen; ++i) aus.Kennung(Datensatzende);
 }
@@ -128,27 +119,19 @@ std::unique_ptr<TSystemSonderInfos> LiesSonderkette(TLesepuffer& ein) {
 
 void SchreibeZeile(TPartiturSchreiber& s, const TNotenZeile& zeile) {
     TSchreibpuffer& aus = s.Aus;
-    aus.Kennung('v');
-    aus.Byte(zeile.Sichtbar);
-    aus.Kennung('a');
-    aus.Byte(std::clamp<int>(zeile.AbstandZurOberen, 0, 255));
-    aus.Kennung('g');
-    aus.Short(zeile.Abstand);
-    aus.Kennung('z');
-    aus.Short(zeile.Abstand2);
-    aus.Kennung('t');
-    aus.Byte(zeile.Linienart);
+    aus.ByteItem('v', zeile.Sichtbar);
+    aus.ByteItem('a', std::clamp<int>(zeile.AbstandZurOberen, 0, 255));
+    aus.ShortItem('g', zeile.Abstand);
+    aus.ShortItem('z', zeile.Abstand2);
+    aus.ByteItem('t', zeile.Linienart);
     const int anz = zeile.GetAnzSpuren();
-    aus.Kennung('s');
-    aus.Byte(anz);
-    Flag(aus, 'k', zeile.Klammer);
+    aus.ByteItem('s', anz);
+    aus.Flag('k', zeile.Klammer);
     if (!zeile.Name.empty()) {
-        aus.Kennung('x');
-        aus.Text(zeile.Name);
+        aus.TextItem('x', zeile.Name);
     }
     if (!zeile.Kurzname.empty()) {
-        aus.Kennung('y');
-        aus.Text(zeile.Kurzname);
+        aus.TextItem('y', zeile.Kurzname);
     }
     aus.Kennung('i');
     for (int k = 1; k <= anz; ++k) aus.Byte(zeile.Spuren[static_cast<size_t>(k)]);
@@ -190,17 +173,14 @@ void LiesZeile(TPartiturLeser& l, TNotenZeile& zeile) {
 
 void SchreibeBlock(TPartiturSchreiber& s, const TZeilenBlock& block) {
     TSchreibpuffer& aus = s.Aus;
-    aus.Kennung('m');
-    aus.Byte(block.GespeicherterModus);
-    aus.Kennung('a');
-    aus.Short(block.AbstandZumOberenBlock);
-    aus.Kennung('n');
-    aus.Text(block.Name);
-    Flag(aus, 't', block.TaktstricheDurch);
-    Flag(aus, 'g', block.Option5);
-    Flag(aus, 'e', block.KlammerDurch1);
-    Flag(aus, 'w', block.KlammerDurch2);
-    Flag(aus, 'o', block.Gesangsoption);
+    aus.ByteItem('m', block.GespeicherterModus);
+    aus.ShortItem('a', block.AbstandZumOberenBlock);
+    aus.TextItem('n', block.Name);
+    aus.Flag('t', block.TaktstricheDurch);
+    aus.Flag('g', block.Option5);
+    aus.Flag('e', block.KlammerDurch1);
+    aus.Flag('w', block.KlammerDurch2);
+    aus.Flag('o', block.Gesangsoption);
     for (size_t k = 1; k < block.Zeilen.size() && block.Zeilen[k]; ++k) {
         aus.Kennung('Z');
         SchreibeZeile(s, *block.Zeilen[k]);
@@ -214,14 +194,10 @@ void SchreibeBlock(TPartiturSchreiber& s, const TZeilenBlock& block) {
 
 void SchreibeSystemdaten(TPartiturSchreiber& s, const TSystemdaten& daten) {
     TSchreibpuffer& aus = s.Aus;
-    aus.Kennung('n');
-    aus.Short(daten.Nummer);
-    aus.Kennung('p');
-    aus.Short(daten.Zusatzplatz);
-    aus.Kennung('t');
-    aus.Byte(daten.TaktZahl);
-    aus.Kennung('l');
-    aus.Byte(daten.EinschubLinks);
+    aus.ShortItem('n', daten.Nummer);
+    aus.ShortItem('p', daten.Zusatzplatz);
+    aus.ByteItem('t', daten.TaktZahl);
+    aus.ByteItem('l', daten.EinschubLinks);
     if (daten.SpezialZeilenInfo) {
         aus.Kennung('Z');
         SchreibeZeilenInfos(aus, daten.SpezialZeilenInfo.get());
@@ -264,12 +240,9 @@ void LiesSonderinfos(TPartiturLeser& l, TASystemSonderInfos& infos) {
 
 void SchreibeSystem(TPartiturSchreiber& s, const TNotenSystem& system) {
     TSchreibpuffer& aus = s.Aus;
-    aus.Kennung('a');
-    aus.Byte(system.GetAnzBloecke());
-    aus.Kennung('d');
-    aus.Short(system.AbstandZumUnteren);
-    aus.Kennung('m');
-    aus.Short(system.MindestAbstandZumUnteren);
+    aus.ByteItem('a', system.GetAnzBloecke());
+    aus.ShortItem('d', system.AbstandZumUnteren);
+    aus.ShortItem('m', system.MindestAbstandZumUnteren);
     for (int k = 1; k <= system.GetAnzBloecke(); ++k) {
         aus.Kennung('B');
         SchreibeBlock(s, *system.GetBlock(k));

@@ -9,10 +9,6 @@ namespace {
 constexpr std::array<uint8_t, 6> TextKennungen{0, '!', 178, 179, '|', 'm'}; // Text1..Text5
 constexpr int AnzDichteEintraege = Stimmzahl + 1;
 
-void Flag(TSchreibpuffer& aus, uint8_t tag, bool an) {
-    if (an) aus.Kennung(tag);
-}
-
 // Counter time signatures keep only their metre values; whatever nests in
 // them has no meaning and is dropped.
 void NurTaktart(TTaktInfo& gegen) {
@@ -24,32 +20,23 @@ void NurTaktart(TTaktInfo& gegen) {
 
 void SchreibeTeil(TPartiturSchreiber& s, const TTeilInfo& teil) {
     TSchreibpuffer& aus = s.Aus;
-    aus.Kennung('n');
-    aus.Text(teil.Name);
-    aus.Kennung('t');
-    aus.Short(teil.Tempo);
-    aus.Kennung('j');
-    aus.Byte(teil.Stil);
-    aus.Kennung('g');
-    aus.Byte(teil.Grundton);
-    aus.Kennung('s');
-    aus.Byte(teil.Tongeschlecht);
-    aus.Kennung('a');
-    aus.Byte(teil.Vorzeichen);
-    aus.Kennung('b');
-    aus.Short(teil.TempoBezug);
-    Flag(aus, '0', teil.TaktnummerNeu);
-    Flag(aus, 'h', teil.Hilfsteil);
-    Flag(aus, 'z', teil.TonartImmer);
-    Flag(aus, 'w', teil.KeineAufloesung);
-    Flag(aus, 'v', teil.KeinZeilenendvorzeichen);
+    aus.TextItem('n', teil.Name);
+    aus.ShortItem('t', teil.Tempo);
+    aus.ByteItem('j', teil.Stil);
+    aus.ByteItem('g', teil.Grundton);
+    aus.ByteItem('s', teil.Tongeschlecht);
+    aus.ByteItem('a', teil.Vorzeichen);
+    aus.ShortItem('b', teil.TempoBezug);
+    aus.Flag('0', teil.TaktnummerNeu);
+    aus.Flag('h', teil.Hilfsteil);
+    aus.Flag('z', teil.TonartImmer);
+    aus.Flag('w', teil.KeineAufloesung);
+    aus.Flag('v', teil.KeinZeilenendvorzeichen);
     if (teil.TaktnummerNeu) {
-        aus.Kennung('o');
-        aus.Short(teil.Taktnummer);
+        aus.ShortItem('o', teil.Taktnummer);
     }
     if (teil.Teilwert != 0) {
-        aus.Kennung('d');
-        aus.Short(teil.Teilwert);
+        aus.ShortItem('d', teil.Teilwert);
     }
     aus.Kennung(Datensatzende);
 }
@@ -80,36 +67,28 @@ void LiesTeil(TPartiturLeser& l, TTeilInfo& teil) {
 void SchreibeTaktInfo(TPartiturSchreiber& s, const TTaktInfo& takt) {
     TSchreibpuffer& aus = s.Aus;
     const Taktart& art = takt.GetTaktart();
-    aus.Kennung('z');
-    aus.Byte(art.Nenner);
-    aus.Kennung('n');
-    aus.Byte(art.Zaehler);
+    aus.ByteItem('z', art.Nenner);
+    aus.ByteItem('n', art.Zaehler);
     for (int g = 1; g <= 5; ++g) {
         const int16_t gruppe = art.Gruppe[static_cast<size_t>(g)];
         if (g == 5 && gruppe == 0) continue;
-        aus.Kennung('0' + g);
-        aus.Byte(gruppe);
+        aus.ByteItem('0' + g, gruppe);
     }
-    aus.Kennung('a');
-    aus.Byte(art.Anzeige);
+    aus.ByteItem('a', art.Anzeige);
     for (size_t t = 1; t < TextKennungen.size(); ++t) {
         if (art.Text[t].empty()) continue;
-        aus.Kennung(TextKennungen[t]);
-        aus.Text(art.Text[t]);
+        aus.TextItem(TextKennungen[t], art.Text[t]);
     }
     if (takt.Einzug != 0) {
-        aus.Kennung('+');
-        aus.Short(takt.Einzug);
+        aus.ShortItem('+', takt.Einzug);
     }
-    Flag(aus, 's', art.OptionS);
-    Flag(aus, 'u', takt.Taktflag);
+    aus.Flag('s', art.OptionS);
+    aus.Flag('u', takt.Taktflag);
     for (int16_t dichte : takt.Dichte) {
-        aus.Kennung('d');
-        aus.Short(dichte);
+        aus.ShortItem('d', dichte);
     }
     for (int8_t status : takt.Status) {
-        aus.Kennung('t');
-        aus.Byte(status);
+        aus.ByteItem('t', status);
     }
     if (takt.Teil) {
         aus.Kennung('T');
@@ -119,17 +98,15 @@ void SchreibeTaktInfo(TPartiturSchreiber& s, const TTaktInfo& takt) {
         aus.Kennung('S');
         SchreibeSystem(s, *takt.System);
     }
-    Flag(aus, 'f', art.OptionF);
-    Flag(aus, '%', takt.Dichteaktiv == 0);
+    aus.Flag('f', art.OptionF);
+    aus.Flag('%', takt.Dichteaktiv == 0);
     if (takt.Sonderstatus != 0) {
-        aus.Kennung('$');
-        aus.Byte(takt.Sonderstatus);
+        aus.ByteItem('$', takt.Sonderstatus);
     }
     for (int v = 1; v <= Stimmzahl; ++v) {
         const auto& gegen = takt.Gegentaktart[static_cast<size_t>(v)];
         if (!gegen) continue;
-        aus.Kennung('A');
-        aus.Short(v);
+        aus.ShortItem('A', v);
         SchreibeTaktInfo(s, *gegen);
     }
     aus.Kennung(Datensatzende);
