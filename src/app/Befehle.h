@@ -20,6 +20,10 @@ enum class TBefehl {
     UebersetzungBearbeiten,
     ZweiterText,
     MidiSchnittstelle,
+    Arbeitsansicht, // views of the active score window
+    Druckansicht,
+    Partituransicht,
+    Einzelstimmansicht,
 };
 
 // A switch of the settings that a checkable item shows and changes.

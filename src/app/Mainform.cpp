@@ -28,6 +28,7 @@
 #include "app/MidiSchnittstelleDialog.h"
 #include "app/NeuDialog.h"
 #include "app/NotenForm.h"
+#include "app/fenster/Notenfenster.h"
 #include "app/fenster/Fensteroptionen.h"
 #include "app/PartiturDialog.h"
 #include "app/Sprachen.h"
@@ -108,7 +109,10 @@ QAction* TMainform::BaueAktion(const TMenuePunkt& punkt, QMenu* menue) {
         aktion->setCheckable(true);
         aktion->setChecked(einstellungen_.Optionen().*punkt.Schalter);
         const TSchalter schalter = punkt.Schalter;
-        connect(aktion, &QAction::toggled, this, [this, schalter](bool an) { einstellungen_.Optionen().*schalter = an; });
+        connect(aktion, &QAction::toggled, this, [this, schalter](bool an) {
+            einstellungen_.Optionen().*schalter = an;
+            OptionenAnwenden();
+        });
     } else if (punkt.Befehl == TBefehl::ZweiterText) {
         aktion->setCheckable(true);
         aktion->setChecked(Sprachen().ZweiterText());
@@ -174,6 +178,10 @@ void TMainform::Ausfuehren(TBefehl befehl, int index, QAction* aktion) {
     case TBefehl::Ueberlappend: mdi_->cascadeSubWindows(); break;
     case TBefehl::Info: ZeigeInfo(); break;
     case TBefehl::MidiSchnittstelle: SchnittstelleClick(); break;
+    case TBefehl::Arbeitsansicht:
+    case TBefehl::Druckansicht:
+    case TBefehl::Partituransicht:
+    case TBefehl::Einzelstimmansicht: Ansicht(befehl); break;
     case TBefehl::UebersetzungBearbeiten:
         Sprachen().Bearbeite(Formnummer::Hauptfenster, komponenten_.Liste(), this);
         break;
@@ -184,6 +192,23 @@ void TMainform::Ausfuehren(TBefehl befehl, int index, QAction* aktion) {
         break;
     default: break;
     }
+}
+
+void TMainform::Ansicht(TBefehl befehl) {
+    TNotenForm* form = AktivesNotenfenster();
+    if (!form || !form->GetKomposition()) return;
+    TNotenfenster& fenster = form->GetFenster();
+    switch (befehl) {
+    case TBefehl::Arbeitsansicht: fenster.SetArbeitsansicht(true); break;
+    case TBefehl::Druckansicht: fenster.SetArbeitsansicht(false); break;
+    case TBefehl::Partituransicht: fenster.SetEinzelstimme(false); break;
+    case TBefehl::Einzelstimmansicht: fenster.SetEinzelstimme(true); break;
+    default: break;
+    }
+}
+
+void TMainform::OptionenAnwenden() {
+    for (TNotenForm* form : Notenfenster()) form->SetzeSeitenregisterOben(einstellungen_.Optionen().SeitenregisterOben);
 }
 
 void TMainform::ZeigeInfo() {
@@ -324,6 +349,7 @@ TNotenForm* TMainform::ErzeugeMDIForm(std::unique_ptr<TKomposition> komposition,
     auto* form = new TNotenForm;
     form->SetKomposition(std::move(komposition), dateiname);
     form->SetzeSpeichernUnter([this, form] { return SpeichernUnter(form); });
+    form->SetzeSeitenregisterOben(einstellungen_.Optionen().SeitenregisterOben);
     QMdiSubWindow* fenster = mdi_->addSubWindow(form);
     fenster->setAttribute(Qt::WA_DeleteOnClose);
     fenster->setWindowTitle(form->Titel());

@@ -120,6 +120,10 @@ class TMainform : public QMainWindow {
     void Melde(int textnr, const QString& zusatz = {});
     void UebernimmFensteroptionen();
     void ZeigeInfo();
+    // The view commands act on the active score window.
+    void Ansicht(TBefehl befehl);
+    // Settings switches that show in the open score windows.
+    void OptionenAnwenden();
     void VerarbeiteImHauptthread(TNachrichtenfenster& fenster);
 
     TSystemEinstellungen& einstellungen_;

@@ -1,13 +1,18 @@
 #include "app/NotenForm.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QScrollArea>
+#include <QSignalBlocker>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -15,6 +20,7 @@
 #include "app/Kompositionsuebersicht.h"
 #include "app/Qttaste.h"
 #include "app/Seitenansicht.h"
+#include "app/Stimmseite.h"
 #include "app/Sprachen.h"
 #include "app/Textnummern.h"
 #include "app/fenster/Notenfenster.h"
@@ -22,6 +28,7 @@
 #include "app/fenster/Tastenverarbeitung.h"
 #include "files/Dateiring.h"
 #include "model/Komposition.h"
+#include "model/Notenlayout.h"
 #include "model/Sprachtexte.h"
 
 TFensteroptionen& TNotenForm::Fensteroptionen() {
@@ -41,12 +48,13 @@ TNotenForm::TNotenForm(QWidget* eltern)
     meldung_ = [this](const QString& text) { QMessageBox::information(this, Titel(), text); };
     auto* layout = new QVBoxLayout(this);
     reiter_ = new QTabWidget(this);
-    seitenansicht_ = new TSeitenansicht(*fenster_);
-    seitenansicht_->setObjectName(QStringLiteral("Seite"));
-    seitenansicht_->SetTastenziel([this](QKeyEvent* ereignis) { VerarbeiteTaste(ereignis); });
-    auto* rollbereich = new QScrollArea;
-    rollbereich->setWidget(seitenansicht_);
-    reiter_->addTab(rollbereich, QStringLiteral("Partitur"));
+    reiter_->addTab(BaueSeitenbereich(), QStringLiteral("Partitur"));
+    stimmseite_ = new TStimmseite(*fenster_, [this](const std::string& text) { Meldung(text); });
+    reiter_->addTab(stimmseite_, QStringLiteral("Stimme"));
+    // Undo may have changed the voices since the page was last shown.
+    connect(reiter_, &QTabWidget::currentChanged, this, [this](int index) {
+        if (reiter_->widget(index) == stimmseite_) stimmseite_->Aktualisiere();
+    });
 
     auto* formseite = new QWidget;
     auto* formlayout = new QVBoxLayout(formseite);
@@ -63,6 +71,90 @@ TNotenForm::TNotenForm(QWidget* eltern)
     Sprachen().Uebersetzen(Formnummer::Notenfenster, komponenten_.Liste(), nullptr);
 }
 
+QWidget* TNotenForm::BaueSeitenbereich() {
+    seitenansicht_ = new TSeitenansicht(*fenster_);
+    seitenansicht_->setObjectName(QStringLiteral("Seite"));
+    seitenansicht_->SetTastenziel([this](QKeyEvent* ereignis) { VerarbeiteTaste(ereignis); });
+    auto* rollbereich = new QScrollArea;
+    rollbereich->setWidget(seitenansicht_);
+
+    seitenregister_ = new QTabBar;
+    seitenregister_->setObjectName(QStringLiteral("Seitenregister"));
+    seitenregister_->setExpanding(false);
+    seitenregister_->setFocusPolicy(Qt::NoFocus);
+    connect(seitenregister_, &QTabBar::currentChanged, this, [this](int index) {
+        if (index >= 0) fenster_->BlaetterzurSeite(index + 1);
+        seitenansicht_->setFocus();
+    });
+    auszugwahl_ = new QComboBox;
+    auszugwahl_->setObjectName(QStringLiteral("Stimmauszug"));
+    auszugwahl_->setFocusPolicy(Qt::NoFocus);
+    connect(auszugwahl_, &QComboBox::activated, this, [this](int index) { WaehleAuszug(index); });
+    zoomwahl_ = new QComboBox;
+    zoomwahl_->setObjectName(QStringLiteral("Zoom"));
+    zoomwahl_->setFocusPolicy(Qt::NoFocus);
+    for (int prozent : TNotenfenster::Zoomstufen) zoomwahl_->addItem(QStringLiteral("%1 %").arg(prozent), prozent);
+    zoomwahl_->setCurrentIndex(zoomwahl_->findData(fenster_->GetZoom()));
+    connect(zoomwahl_, &QComboBox::activated, this, [this](int index) {
+        fenster_->SetZoom(zoomwahl_->itemData(index).toInt());
+        seitenansicht_->setFocus();
+    });
+
+    registerleiste_ = new QWidget;
+    auto* zeile = new QHBoxLayout(registerleiste_);
+    zeile->setContentsMargins(0, 0, 0, 0);
+    zeile->addWidget(seitenregister_, 1);
+    zeile->addWidget(auszugwahl_);
+    zeile->addWidget(zoomwahl_);
+    auto* bereich = new QWidget;
+    auto* spalte = new QVBoxLayout(bereich);
+    spalte->setContentsMargins(0, 0, 0, 0);
+    spalte->addWidget(registerleiste_);
+    spalte->addWidget(rollbereich, 1);
+    return bereich;
+}
+
+void TNotenForm::SetzeSeitenregisterOben(bool oben) {
+    auto* spalte = static_cast<QVBoxLayout*>(registerleiste_->parentWidget()->layout());
+    spalte->removeWidget(registerleiste_);
+    spalte->insertWidget(oben ? 0 : 1, registerleiste_);
+    seitenregister_->setShape(oben ? QTabBar::RoundedNorth : QTabBar::RoundedSouth);
+}
+
+void TNotenForm::AktualisiereSeitenregister() {
+    const QSignalBlocker sperre(seitenregister_);
+    const int seiten = GetKomposition() ? fenster_->GetAnzSeiten() : 0;
+    while (seitenregister_->count() > seiten) seitenregister_->removeTab(seitenregister_->count() - 1);
+    while (seitenregister_->count() < seiten) seitenregister_->addTab(QString::number(seitenregister_->count() + 1));
+    seitenregister_->setCurrentIndex(fenster_->GetSeite() - 1);
+    const QSignalBlocker zoomsperre(zoomwahl_);
+    zoomwahl_->setCurrentIndex(zoomwahl_->findData(fenster_->GetZoom()));
+}
+
+void TNotenForm::FuelleAuszugwahl() {
+    const QSignalBlocker sperre(auszugwahl_);
+    auszugwahl_->clear();
+    TKomposition* k = GetKomposition();
+    if (!k) return;
+    auszugwahl_->addItem(QStringLiteral("Partitur"));
+    for (int gruppe = 1; gruppe <= k->GetAnzLayouts(); ++gruppe) {
+        const TNotenlayout* layout = k->GetLayoutgruppe(gruppe);
+        const QString name = layout ? QString::fromStdString(layout->Name) : QString();
+        auszugwahl_->addItem(name.isEmpty() ? QString::number(gruppe) : name);
+    }
+    auszugwahl_->setCurrentIndex(std::clamp(k->GetAktLayoutNr(), 0, auszugwahl_->count() - 1));
+    auszugwahl_->setVisible(auszugwahl_->count() > 1);
+}
+
+void TNotenForm::WaehleAuszug(int gruppe) {
+    TKomposition* k = GetKomposition();
+    if (!k || gruppe == k->GetAktLayoutNr() || (gruppe != 0 && !k->GetLayoutgruppe(gruppe))) return;
+    k->SetAktLayoutNr(gruppe);
+    fenster_->ZeichneNachStrukturAenderung();
+    fenster_->BlaetterzurSeite(1);
+    seitenansicht_->setFocus();
+}
+
 TNotenForm::~TNotenForm() {
     fenster_->SetAnzeige(nullptr);
 }
@@ -70,6 +162,9 @@ TNotenForm::~TNotenForm() {
 void TNotenForm::SetKomposition(std::unique_ptr<TKomposition> komposition, const std::string& dateiname) {
     fenster_->SetKomposition(std::move(komposition), dateiname);
     uebersicht_->setPlainText(QString::fromStdString(Kompositionsuebersicht(*fenster_->GetKomposition())));
+    FuelleAuszugwahl();
+    AktualisiereSeitenregister();
+    stimmseite_->Aktualisiere();
     seitenansicht_->setFocus();
 }
 
@@ -123,7 +218,10 @@ void TNotenForm::VerarbeiteTaste(QKeyEvent* ereignis) {
     ereignis->accept();
 }
 
-void TNotenForm::SeiteNeuZeichnen(int) { seitenansicht_->ZeichneSeite(); }
+void TNotenForm::SeiteNeuZeichnen(int) {
+    seitenansicht_->ZeichneSeite();
+    AktualisiereSeitenregister();
+}
 
 void TNotenForm::CursorNeuZeichnen() { seitenansicht_->update(); }
 

@@ -13,12 +13,15 @@
 #include "app/Komponentenliste.h"
 #include "app/fenster/Fensteranzeige.h"
 
+class QComboBox;
 class QLabel;
 class QPlainTextEdit;
+class QTabBar;
 class QTabWidget;
 class TKomposition;
 class TNotenfenster;
 class TSeitenansicht;
+class TStimmseite;
 class TTastenverarbeitung;
 struct TFensteroptionen;
 
@@ -42,6 +45,7 @@ class TNotenForm : public QWidget, private TFensteranzeige {
     TKomposition* GetKomposition() const;
     TNotenfenster& GetFenster() const { return *fenster_; }
     TSeitenansicht* Seitenansicht() const { return seitenansicht_; }
+    TStimmseite* Stimmseite() const { return stimmseite_; }
     // Full path of the score file; empty while the composition has none.
     const std::string& Dateiname() const;
     // The window caption: the file name without directory, or the new
@@ -71,11 +75,24 @@ class TNotenForm : public QWidget, private TFensteranzeige {
     const TKomponentenliste& Komponenten() const { return komponenten_; }
     QString Uebersicht() const;
 
+    // The page tabs above the page (true) or below it.
+    void SetzeSeitenregisterOben(bool oben);
+    QTabBar* Seitenregister() const { return seitenregister_; }
+    QComboBox* Zoomwahl() const { return zoomwahl_; }
+    // The part extracts: the full score first, then the composition's layout
+    // groups; choosing one lays the score out in it.
+    QComboBox* Auszugwahl() const { return auszugwahl_; }
+
   protected:
     void closeEvent(QCloseEvent* ereignis) override;
     void keyPressEvent(QKeyEvent* ereignis) override;
 
   private:
+    QWidget* BaueSeitenbereich();
+    // One tab per laid-out page, the page on screen selected.
+    void AktualisiereSeitenregister();
+    void FuelleAuszugwahl();
+    void WaehleAuszug(int gruppe);
     // What the window logic asks of the screen.
     void SeiteNeuZeichnen(int seite) override;
     void CursorNeuZeichnen() override;
@@ -87,6 +104,11 @@ class TNotenForm : public QWidget, private TFensteranzeige {
     TKomponentenliste komponenten_;
     QTabWidget* reiter_ = nullptr;
     TSeitenansicht* seitenansicht_ = nullptr;
+    QTabBar* seitenregister_ = nullptr;
+    QComboBox* zoomwahl_ = nullptr;
+    QComboBox* auszugwahl_ = nullptr;
+    QWidget* registerleiste_ = nullptr; // page tabs, part extract and zoom
+    TStimmseite* stimmseite_ = nullptr;
     QLabel* hinweis_ = nullptr;
     QPlainTextEdit* uebersicht_ = nullptr;
     TMeldung meldung_;

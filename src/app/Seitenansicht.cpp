@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 #include "app/fenster/Blocktasten.h"
 #include "app/fenster/Notenfenster.h"
@@ -116,4 +117,14 @@ void TSeitenansicht::mouseReleaseEvent(QMouseEvent* ereignis) {
 void TSeitenansicht::keyPressEvent(QKeyEvent* ereignis) {
     if (tastenziel_) tastenziel_(ereignis);
     else QWidget::keyPressEvent(ereignis);
+}
+
+void TSeitenansicht::wheelEvent(QWheelEvent* ereignis) {
+    const int richtung = ereignis->angleDelta().y();
+    if (!(ereignis->modifiers() & Qt::ControlModifier) || richtung == 0) {
+        QWidget::wheelEvent(ereignis);
+        return;
+    }
+    fenster_.ZoomSchritt(richtung);
+    ereignis->accept();
 }

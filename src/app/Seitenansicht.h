@@ -41,6 +41,8 @@ class TSeitenansicht : public QWidget {
     void mousePressEvent(QMouseEvent* ereignis) override;
     void mouseReleaseEvent(QMouseEvent* ereignis) override;
     void keyPressEvent(QKeyEvent* ereignis) override;
+    // Ctrl and the wheel zoom the page a step in or out.
+    void wheelEvent(QWheelEvent* ereignis) override;
 
   private:
     TNotenfenster& fenster_;

@@ -22,6 +22,7 @@
 #include "app/QtUmgebung.h"
 #include "app/Sprachen.h"
 #include "app/Textnummern.h"
+#include "app/fenster/Notenfenster.h"
 #include "app/fenster/Taste.h"
 #include "app/fenster/Tastenverarbeitung.h"
 #include "files/Partiturdatei.h"
@@ -164,6 +165,28 @@ TEST_F(MainformTest, ToolBarHasThirteenNamedPagesAndEveryButtonAHint) {
     reiter->setCurrentIndex(4);
     EXPECT_EQ(f.Werkzeugseiten()->currentIndex(), 4);
     EXPECT_FALSE(f.BearbeitungBeenden()->isVisible());
+}
+
+TEST_F(MainformTest, ViewCommandsSwitchTheActiveScoreWindowAndThePageTabsFollowTheSetting) {
+    einstellungen->Optionen().SeitenregisterOben = true;
+    TMainform& f = Fenster();
+    TNotenForm* form = f.ErzeugeMDIForm(nullptr);
+    ASSERT_NE(form, nullptr);
+    TNotenfenster& fenster = form->GetFenster();
+    f.Aktion(TBefehl::Druckansicht)->trigger();
+    EXPECT_FALSE(fenster.GetArbeitsansicht());
+    f.Aktion(TBefehl::Arbeitsansicht)->trigger();
+    EXPECT_TRUE(fenster.GetArbeitsansicht());
+    f.Aktion(TBefehl::Einzelstimmansicht)->trigger();
+    EXPECT_TRUE(fenster.GetEinzelstimme());
+    f.Aktion(TBefehl::Partituransicht)->trigger();
+    EXPECT_FALSE(fenster.GetEinzelstimme());
+
+    EXPECT_EQ(form->Seitenregister()->shape(), QTabBar::RoundedNorth);
+    for (QAction* aktion : f.findChildren<QAction*>())
+        if (aktion->text() == QStringLiteral("Seitenregister oben")) aktion->trigger();
+    EXPECT_FALSE(einstellungen->Optionen().SeitenregisterOben);
+    EXPECT_EQ(form->Seitenregister()->shape(), QTabBar::RoundedSouth);
 }
 
 TEST_F(MainformTest, AFifthScoreWindowIsRefusedWithAMessage) {
