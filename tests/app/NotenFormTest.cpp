@@ -1,12 +1,19 @@
 // The score window on screen: keys typed into its page go through the key
 // handler and edit frame, clicks on drawn notes move the cursor, the page is
 // drawn into the back buffer, and what was typed is what is saved.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabBar>
 #include <QTest>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 #include "app/NotenForm.h"
 #include "app/QtUmgebung.h"
 #include "app/Seitenansicht.h"
+#include "app/Stimmseite.h"
 #include "app/fenster/Fensteroptionen.h"
 #include "app/fenster/Notenfenster.h"
 #include "engraving/NotenTreffer.h"
@@ -108,5 +115,70 @@ TEST_F(NotenFormTest, ARefusedKeyIsToldAndTheNextOneWorks) {
     EXPECT_EQ(meldungen, std::vector<std::string>{"Input to fast"});
     Tippe(Qt::Key_E);
     EXPECT_EQ(Musik(*form->GetKomposition()), "0:60/3360 3360:64/3360");
+}
+
+TEST_F(NotenFormTest, PageTabsTurnThePagesAndTheZoomScalesThePage) {
+    TNeueKompositionsVorgabe vorgabe = StandardVorgabe(4);
+    vorgabe.Takte = 160;
+    form->SetKomposition(ErzeugeNeueKomposition(vorgabe));
+    TNotenfenster& fenster = form->GetFenster();
+    QTabBar& seiten = *form->Seitenregister();
+    ASSERT_GT(fenster.GetAnzSeiten(), 1);
+    EXPECT_EQ(seiten.count(), fenster.GetAnzSeiten());
+    EXPECT_EQ(seiten.currentIndex(), 0);
+    seiten.setCurrentIndex(1);
+    EXPECT_EQ(fenster.GetSeite(), 2);
+    fenster.BlaetterzurSeite(1);
+    EXPECT_EQ(seiten.currentIndex(), 0);
+
+    const int breite100 = form->Seitenansicht()->GetPuffer().width();
+    QComboBox& zoom = *form->Zoomwahl();
+    zoom.setCurrentIndex(zoom.findData(200));
+    emit zoom.activated(zoom.currentIndex());
+    EXPECT_EQ(fenster.GetZoom(), 200);
+    EXPECT_NEAR(form->Seitenansicht()->GetPuffer().width(), 2 * breite100, 2);
+
+    // Ctrl and the wheel step the zoom down, and the choice follows.
+    QWheelEvent rad(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::ControlModifier,
+                    Qt::NoScrollPhase, false);
+    QApplication::sendEvent(form->Seitenansicht(), &rad);
+    EXPECT_EQ(fenster.GetZoom(), 150);
+    EXPECT_EQ(zoom.currentData().toInt(), 150);
+}
+
+TEST_F(NotenFormTest, ThePartExtractChoiceListsTheLayoutGroupsAndLaysTheScoreOutInTheChosenOne) {
+    EXPECT_FALSE(form->Auszugwahl()->isVisibleTo(form.get())); // only the full score
+    auto k = EinTakt();
+    const int gruppe = k->NeueLayoutgruppe();
+    ASSERT_EQ(gruppe, 1);
+    k->GetLayoutgruppe(gruppe)->Name = "Chor";
+    k->SetAktLayoutNr(0);
+    form->SetKomposition(std::move(k));
+    QComboBox& wahl = *form->Auszugwahl();
+    ASSERT_EQ(wahl.count(), 2);
+    EXPECT_EQ(wahl.itemText(1), QStringLiteral("Chor"));
+    EXPECT_TRUE(wahl.isVisibleTo(form.get()));
+    emit wahl.activated(1);
+    EXPECT_EQ(form->GetKomposition()->GetAktLayoutNr(), 1);
+    emit wahl.activated(0);
+    EXPECT_EQ(form->GetKomposition()->GetAktLayoutNr(), 0);
+}
+
+TEST_F(NotenFormTest, TheVoicePageStoresAVoicesDefinitionAsAnUndoableEdit) {
+    TStimmseite& seite = *form->Stimmseite();
+    ASSERT_EQ(seite.Stimmwahl()->count(), 1);
+    seite.Namensfeld()->setText(QStringLiteral("Flöte"));
+    seite.Kanalfeld()->setValue(5);
+    QTest::mouseClick(seite.findChild<QPushButton*>(QStringLiteral("Uebernehmen")), Qt::LeftButton);
+    const TStimmInfo& info = *form->GetKomposition()->GetStimmInfo(1);
+    EXPECT_EQ(info.Name, "Flöte");
+    EXPECT_EQ(info.MidiKanal, 5);
+    EXPECT_TRUE(form->GetFenster().IstFormZuSpeichern());
+    EXPECT_TRUE(seite.Stimmwahl()->currentText().contains(QStringLiteral("Flöte")));
+
+    seite.Namensfeld()->clear();
+    EXPECT_FALSE(seite.Uebernehmen());
+    EXPECT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(form->GetKomposition()->GetStimmInfo(1)->Name, "Flöte");
 }
 } // namespace
