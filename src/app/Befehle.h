@@ -24,6 +24,9 @@ enum class TBefehl {
     Druckansicht,
     Partituransicht,
     Einzelstimmansicht,
+    AnsichtUmschalten, // tool-bar switches between the two views
+    StimmeUmschalten,
+    Rueckgaengig,
 };
 
 // A switch of the settings that a checkable item shows and changes.

@@ -3,6 +3,8 @@
 #include <exception>
 #include <filesystem>
 
+#include <algorithm>
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -15,6 +17,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QToolBar>
@@ -64,6 +67,7 @@ TMainform::TMainform(TSystemEinstellungen& einstellungen, const TSymbolbilder* s
     mdi_ = new QMdiArea(this);
     mdi_->setObjectName(QStringLiteral("Partiturbereich"));
     setCentralWidget(mdi_);
+    connect(mdi_, &QMdiArea::subWindowActivated, this, [this] { ZeigeAnsichtDesAktivenFensters(); });
     BaueMenues();
     BaueWerkzeugleisten();
     Sprachen().Uebersetzen(Formnummer::Hauptfenster, komponenten_.Liste(), this);
@@ -181,7 +185,12 @@ void TMainform::Ausfuehren(TBefehl befehl, int index, QAction* aktion) {
     case TBefehl::Arbeitsansicht:
     case TBefehl::Druckansicht:
     case TBefehl::Partituransicht:
-    case TBefehl::Einzelstimmansicht: Ansicht(befehl); break;
+    case TBefehl::Einzelstimmansicht:
+    case TBefehl::AnsichtUmschalten:
+    case TBefehl::StimmeUmschalten: Ansicht(befehl); break;
+    case TBefehl::Rueckgaengig:
+        if (TNotenForm* form = AktivesNotenfenster()) form->Rueckgaengig();
+        break;
     case TBefehl::UebersetzungBearbeiten:
         Sprachen().Bearbeite(Formnummer::Hauptfenster, komponenten_.Liste(), this);
         break;
@@ -203,8 +212,22 @@ void TMainform::Ansicht(TBefehl befehl) {
     case TBefehl::Druckansicht: fenster.SetArbeitsansicht(false); break;
     case TBefehl::Partituransicht: fenster.SetEinzelstimme(false); break;
     case TBefehl::Einzelstimmansicht: fenster.SetEinzelstimme(true); break;
+    case TBefehl::AnsichtUmschalten: fenster.SetArbeitsansicht(!fenster.GetArbeitsansicht()); break;
+    case TBefehl::StimmeUmschalten: fenster.SetEinzelstimme(!fenster.GetEinzelstimme()); break;
     default: break;
     }
+}
+
+void TMainform::ZoomWaehlen(int prozent) {
+    if (TNotenForm* form = AktivesNotenfenster()) form->GetFenster().SetZoom(prozent);
+    einstellungen_.Optionen().Zoom = prozent; // new windows open at the zoom last chosen
+}
+
+void TMainform::ZeigeAnsichtDesAktivenFensters() {
+    TNotenForm* form = AktivesNotenfenster();
+    if (!form || !zoomwahl_) return;
+    const QSignalBlocker sperre(zoomwahl_);
+    zoomwahl_->setCurrentIndex(zoomwahl_->findData(form->GetFenster().GetZoom()));
 }
 
 void TMainform::OptionenAnwenden() {
@@ -261,12 +284,15 @@ void TMainform::BaueWerkzeugleisten() {
         }
         feste->addWidget(komponenten_.Merke(BaueKnopf(knopf, feste)));
     }
-    auto* zoom = komponenten_.Merke(new QComboBox(feste));
-    for (int prozent : {50, 60, 75, 90, 100, 125, 150, 200}) zoom->addItem(QStringLiteral("%1 %").arg(prozent), prozent);
-    zoom->setCurrentIndex(zoom->findData(einstellungen_.Optionen().Zoom));
-    zoom->setToolTip(QStringLiteral("Zoom"));
-    zoom->setEnabled(false); // the zoom acts on the page view of the score window
-    feste->addWidget(zoom);
+    zoomwahl_ = komponenten_.Merke(new QComboBox(feste));
+    zoomwahl_->setObjectName(QStringLiteral("Zoom"));
+    for (int prozent : TNotenfenster::Zoomstufen) zoomwahl_->addItem(QStringLiteral("%1 %").arg(prozent), prozent);
+    zoomwahl_->setCurrentIndex(std::max(0, zoomwahl_->findData(einstellungen_.Optionen().Zoom)));
+    zoomwahl_->setToolTip(QStringLiteral("Zoom"));
+    zoomwahl_->setFocusPolicy(Qt::NoFocus);
+    connect(zoomwahl_, &QComboBox::activated, this,
+            [this](int index) { ZoomWaehlen(zoomwahl_->itemData(index).toInt()); });
+    feste->addWidget(zoomwahl_);
     bearbeitungBeenden_ = komponenten_.Merke(new QToolButton(feste));
     bearbeitungBeenden_->setText(QStringLiteral("Bearbeitung beenden"));
     feste->addWidget(bearbeitungBeenden_)->setVisible(false);
@@ -350,6 +376,10 @@ TNotenForm* TMainform::ErzeugeMDIForm(std::unique_ptr<TKomposition> komposition,
     form->SetKomposition(std::move(komposition), dateiname);
     form->SetzeSpeichernUnter([this, form] { return SpeichernUnter(form); });
     form->SetzeSeitenregisterOben(einstellungen_.Optionen().SeitenregisterOben);
+    form->GetFenster().SetZoom(einstellungen_.Optionen().Zoom);
+    connect(form, &TNotenForm::AnsichtGeaendert, this, [this, form] {
+        if (form == AktivesNotenfenster()) ZeigeAnsichtDesAktivenFensters();
+    });
     QMdiSubWindow* fenster = mdi_->addSubWindow(form);
     fenster->setAttribute(Qt::WA_DeleteOnClose);
     fenster->setWindowTitle(form->Titel());

@@ -15,6 +15,7 @@
 #include "app/Komponentenliste.h"
 
 class QAction;
+class QComboBox;
 class QMdiArea;
 class QMdiSubWindow;
 class QStackedWidget;
@@ -90,6 +91,8 @@ class TMainform : public QMainWindow {
     QStackedWidget* Werkzeugseiten() const { return seiten_; }
     QTabBar* Werkzeugreiter() const { return reiter_; }
     QToolButton* BearbeitungBeenden() const { return bearbeitungBeenden_; }
+    // The zoom of the tool bar: it acts on the active score window and shows its zoom.
+    QComboBox* Zoomwahl() const { return zoomwahl_; }
     bool KannPartiturenLesen() const { return static_cast<bool>(leser_); }
 
   protected:
@@ -124,6 +127,9 @@ class TMainform : public QMainWindow {
     void Ansicht(TBefehl befehl);
     // Settings switches that show in the open score windows.
     void OptionenAnwenden();
+    void ZoomWaehlen(int prozent);
+    // The tool bar follows the active score window's view.
+    void ZeigeAnsichtDesAktivenFensters();
     void VerarbeiteImHauptthread(TNachrichtenfenster& fenster);
 
     TSystemEinstellungen& einstellungen_;
@@ -137,6 +143,7 @@ class TMainform : public QMainWindow {
     QTabBar* reiter_ = nullptr;
     QStackedWidget* seiten_ = nullptr;
     QToolButton* bearbeitungBeenden_ = nullptr;
+    QComboBox* zoomwahl_ = nullptr;
     // The ports refer to the port store; the input belongs to this window.
     std::unique_ptr<TEinstellungsPortablage> portablage_;
     std::unique_ptr<TAusgabeports> ports_;

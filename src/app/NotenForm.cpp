@@ -90,22 +90,12 @@ QWidget* TNotenForm::BaueSeitenbereich() {
     auszugwahl_->setObjectName(QStringLiteral("Stimmauszug"));
     auszugwahl_->setFocusPolicy(Qt::NoFocus);
     connect(auszugwahl_, &QComboBox::activated, this, [this](int index) { WaehleAuszug(index); });
-    zoomwahl_ = new QComboBox;
-    zoomwahl_->setObjectName(QStringLiteral("Zoom"));
-    zoomwahl_->setFocusPolicy(Qt::NoFocus);
-    for (int prozent : TNotenfenster::Zoomstufen) zoomwahl_->addItem(QStringLiteral("%1 %").arg(prozent), prozent);
-    zoomwahl_->setCurrentIndex(zoomwahl_->findData(fenster_->GetZoom()));
-    connect(zoomwahl_, &QComboBox::activated, this, [this](int index) {
-        fenster_->SetZoom(zoomwahl_->itemData(index).toInt());
-        seitenansicht_->setFocus();
-    });
 
     registerleiste_ = new QWidget;
     auto* zeile = new QHBoxLayout(registerleiste_);
     zeile->setContentsMargins(0, 0, 0, 0);
     zeile->addWidget(seitenregister_, 1);
     zeile->addWidget(auszugwahl_);
-    zeile->addWidget(zoomwahl_);
     auto* bereich = new QWidget;
     auto* spalte = new QVBoxLayout(bereich);
     spalte->setContentsMargins(0, 0, 0, 0);
@@ -127,8 +117,6 @@ void TNotenForm::AktualisiereSeitenregister() {
     while (seitenregister_->count() > seiten) seitenregister_->removeTab(seitenregister_->count() - 1);
     while (seitenregister_->count() < seiten) seitenregister_->addTab(QString::number(seitenregister_->count() + 1));
     seitenregister_->setCurrentIndex(fenster_->GetSeite() - 1);
-    const QSignalBlocker zoomsperre(zoomwahl_);
-    zoomwahl_->setCurrentIndex(zoomwahl_->findData(fenster_->GetZoom()));
 }
 
 void TNotenForm::FuelleAuszugwahl() {
@@ -208,6 +196,16 @@ void TNotenForm::closeEvent(QCloseEvent* ereignis) {
 
 void TNotenForm::keyPressEvent(QKeyEvent* ereignis) { VerarbeiteTaste(ereignis); }
 
+void TNotenForm::Rueckgaengig() {
+    if (!GetKomposition()) return;
+    try {
+        const std::string meldung = fenster_->Rueckgaengig();
+        if (!meldung.empty()) Meldung(meldung);
+    } catch (const std::exception& fehler) {
+        Meldung(fehler.what());
+    }
+}
+
 void TNotenForm::VerarbeiteTaste(QKeyEvent* ereignis) {
     const auto taste = TasteAusEreignis(*ereignis);
     if (!taste || !GetKomposition()) {
@@ -221,6 +219,7 @@ void TNotenForm::VerarbeiteTaste(QKeyEvent* ereignis) {
 void TNotenForm::SeiteNeuZeichnen(int) {
     seitenansicht_->ZeichneSeite();
     AktualisiereSeitenregister();
+    emit AnsichtGeaendert();
 }
 
 void TNotenForm::CursorNeuZeichnen() { seitenansicht_->update(); }

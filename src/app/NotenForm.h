@@ -69,6 +69,8 @@ class TNotenForm : public QWidget, private TFensteranzeige {
     // Messages of the window (refused keys, failed edits); tests replace it.
     void SetzeMeldung(TMeldung meldung) { meldung_ = std::move(meldung); }
 
+    // The undo command; its message (nothing to undo, a refusal) is shown.
+    void Rueckgaengig();
     // A key typed into the window, as the main window's key handler takes it.
     void VerarbeiteTaste(QKeyEvent* ereignis);
 
@@ -78,10 +80,13 @@ class TNotenForm : public QWidget, private TFensteranzeige {
     // The page tabs above the page (true) or below it.
     void SetzeSeitenregisterOben(bool oben);
     QTabBar* Seitenregister() const { return seitenregister_; }
-    QComboBox* Zoomwahl() const { return zoomwahl_; }
     // The part extracts: the full score first, then the composition's layout
     // groups; choosing one lays the score out in it.
     QComboBox* Auszugwahl() const { return auszugwahl_; }
+
+  signals:
+    // The page was drawn again (zoom, view or page may have changed).
+    void AnsichtGeaendert();
 
   protected:
     void closeEvent(QCloseEvent* ereignis) override;
@@ -105,9 +110,8 @@ class TNotenForm : public QWidget, private TFensteranzeige {
     QTabWidget* reiter_ = nullptr;
     TSeitenansicht* seitenansicht_ = nullptr;
     QTabBar* seitenregister_ = nullptr;
-    QComboBox* zoomwahl_ = nullptr;
     QComboBox* auszugwahl_ = nullptr;
-    QWidget* registerleiste_ = nullptr; // page tabs, part extract and zoom
+    QWidget* registerleiste_ = nullptr; // page tabs and part extract
     TStimmseite* stimmseite_ = nullptr;
     QLabel* hinweis_ = nullptr;
     QPlainTextEdit* uebersicht_ = nullptr;

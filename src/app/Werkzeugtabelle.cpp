@@ -31,10 +31,10 @@ constexpr TWerkzeugknopf Knoepfe[] = {
     {-1, "Aufnahme", "Mit Keyboard einspielen / Stop"},
     {-1, "Akkorde", "Akkordeingabe-Palette"},
     {-1, "Trennen", "Stimmen trennen / vereinigen"},
-    {-1, "Zurück", "Rückgängig machen"},
+    {-1, "Zurück", "Rückgängig machen", {}, 0, 0, B::Rueckgaengig},
     {-1, "Play", "Play / Stop"},
-    {-1, "Ansicht", "Arbeitsansicht / Druckansicht"},
-    {-1, "Stimme", "Einzelstimme / Partitur"},
+    {-1, "Ansicht", "Arbeitsansicht / Druckansicht", {}, 0, 0, B::AnsichtUmschalten},
+    {-1, "Stimme", "Einzelstimme / Partitur", {}, 0, 0, B::StimmeUmschalten},
 
     // 0 editing
     {0, "Aus", "Ausschneiden"},

@@ -189,6 +189,50 @@ TEST_F(MainformTest, ViewCommandsSwitchTheActiveScoreWindowAndThePageTabsFollowT
     EXPECT_EQ(form->Seitenregister()->shape(), QTabBar::RoundedSouth);
 }
 
+TEST_F(MainformTest, TheToolBarZoomActsOnTheActiveWindowAndShowsItsZoom) {
+    einstellungen->Optionen().Zoom = 75;
+    TMainform& f = Fenster();
+    TNotenForm* erste = f.ErzeugeMDIForm(nullptr);
+    ASSERT_NE(erste, nullptr);
+    EXPECT_EQ(erste->GetFenster().GetZoom(), 75);
+    QComboBox& zoom = *f.Zoomwahl();
+    EXPECT_TRUE(zoom.isEnabled());
+    emit zoom.activated(zoom.findData(150));
+    EXPECT_EQ(erste->GetFenster().GetZoom(), 150);
+
+    TNotenForm* zweite = f.ErzeugeMDIForm(nullptr);
+    ASSERT_NE(zweite, nullptr);
+    EXPECT_EQ(zweite->GetFenster().GetZoom(), 150); // the zoom last chosen
+    zweite->GetFenster().SetZoom(50);
+    EXPECT_EQ(zoom.currentData().toInt(), 50);
+    EXPECT_EQ(erste->GetFenster().GetZoom(), 150);
+}
+
+TEST_F(MainformTest, TheFixedToolBarSwitchesTheViewsAndUndoesInTheActiveWindow) {
+    TMainform& f = Fenster();
+    TNotenForm* form = f.ErzeugeMDIForm(nullptr);
+    ASSERT_NE(form, nullptr);
+    TNotenfenster& fenster = form->GetFenster();
+    auto knopf = [&](const char* text) {
+        for (QToolButton* k : f.findChildren<QToolButton*>())
+            if (k->text() == QString::fromUtf8(text)) return k;
+        return static_cast<QToolButton*>(nullptr);
+    };
+    const bool arbeitsansicht = fenster.GetArbeitsansicht();
+    knopf("Ansicht")->click();
+    EXPECT_NE(fenster.GetArbeitsansicht(), arbeitsansicht);
+    knopf("Stimme")->click();
+    EXPECT_TRUE(fenster.GetEinzelstimme());
+    knopf("Stimme")->click();
+    EXPECT_FALSE(fenster.GetEinzelstimme());
+
+    TTastenverarbeitung& tasten = TNotenForm::Tastenverarbeitung();
+    tasten.Taste(fenster, *LiesTaste("C"));
+    ASSERT_NE(form->GetKomposition()->GetErsterPlatz()->GetNote(1), nullptr);
+    knopf("Zurück")->click();
+    EXPECT_EQ(form->GetKomposition()->GetErsterPlatz()->GetNote(1), nullptr);
+}
+
 TEST_F(MainformTest, AFifthScoreWindowIsRefusedWithAMessage) {
     TMainform& f = Fenster();
     for (int i = 0; i < TMainform::MaxFenster; ++i) ASSERT_NE(f.ErzeugeMDIForm(nullptr), nullptr);

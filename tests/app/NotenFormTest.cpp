@@ -132,18 +132,14 @@ TEST_F(NotenFormTest, PageTabsTurnThePagesAndTheZoomScalesThePage) {
     EXPECT_EQ(seiten.currentIndex(), 0);
 
     const int breite100 = form->Seitenansicht()->GetPuffer().width();
-    QComboBox& zoom = *form->Zoomwahl();
-    zoom.setCurrentIndex(zoom.findData(200));
-    emit zoom.activated(zoom.currentIndex());
-    EXPECT_EQ(fenster.GetZoom(), 200);
+    ASSERT_TRUE(fenster.SetZoom(200));
     EXPECT_NEAR(form->Seitenansicht()->GetPuffer().width(), 2 * breite100, 2);
 
-    // Ctrl and the wheel step the zoom down, and the choice follows.
+    // Ctrl and the wheel step the zoom down.
     QWheelEvent rad(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::ControlModifier,
                     Qt::NoScrollPhase, false);
     QApplication::sendEvent(form->Seitenansicht(), &rad);
     EXPECT_EQ(fenster.GetZoom(), 150);
-    EXPECT_EQ(zoom.currentData().toInt(), 150);
 }
 
 TEST_F(NotenFormTest, ThePartExtractChoiceListsTheLayoutGroupsAndLaysTheScoreOutInTheChosenOne) {
