@@ -27,6 +27,7 @@ enum class TBefehl {
     AnsichtUmschalten, // tool-bar switches between the two views
     StimmeUmschalten,
     Rueckgaengig,
+    Notenwertpalette,
 };
 
 // A switch of the settings that a checkable item shows and changes.

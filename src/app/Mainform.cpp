@@ -31,7 +31,10 @@
 #include "app/MidiSchnittstelleDialog.h"
 #include "app/NeuDialog.h"
 #include "app/NotenForm.h"
+#include "app/Notenwertpalette.h"
+#include "app/Seitenansicht.h"
 #include "app/fenster/Notenfenster.h"
+#include "app/fenster/Tastenverarbeitung.h"
 #include "app/fenster/Fensteroptionen.h"
 #include "app/PartiturDialog.h"
 #include "app/Sprachen.h"
@@ -188,6 +191,10 @@ void TMainform::Ausfuehren(TBefehl befehl, int index, QAction* aktion) {
     case TBefehl::Einzelstimmansicht:
     case TBefehl::AnsichtUmschalten:
     case TBefehl::StimmeUmschalten: Ansicht(befehl); break;
+    case TBefehl::Notenwertpalette:
+        if (palette_ && palette_->isVisible()) palette_->hide();
+        else ZeigeNotenwertpalette(mapToGlobal(QPoint(width() / 2, height() / 3)));
+        break;
     case TBefehl::Rueckgaengig:
         if (TNotenForm* form = AktivesNotenfenster()) form->Rueckgaengig();
         break;
@@ -216,6 +223,18 @@ void TMainform::Ansicht(TBefehl befehl) {
     case TBefehl::StimmeUmschalten: fenster.SetEinzelstimme(!fenster.GetEinzelstimme()); break;
     default: break;
     }
+}
+
+void TMainform::ZeigeNotenwertpalette(const QPoint& ort) {
+    if (!palette_) {
+        palette_ = new TNotenwertpalette(TNotenForm::Tastenverarbeitung().GetZustand(), [this](const TTaste& taste) {
+            TNotenForm* form = AktivesNotenfenster();
+            if (!form) return;
+            TNotenForm::Tastenverarbeitung().Taste(form->GetFenster(), taste);
+            form->Seitenansicht()->setFocus();
+        }, this);
+    }
+    palette_->ZeigeBei(ort);
 }
 
 void TMainform::ZoomWaehlen(int prozent) {
@@ -377,6 +396,7 @@ TNotenForm* TMainform::ErzeugeMDIForm(std::unique_ptr<TKomposition> komposition,
     form->SetzeSpeichernUnter([this, form] { return SpeichernUnter(form); });
     form->SetzeSeitenregisterOben(einstellungen_.Optionen().SeitenregisterOben);
     form->GetFenster().SetZoom(einstellungen_.Optionen().Zoom);
+    connect(form, &TNotenForm::NotenwertpaletteGewuenscht, this, &TMainform::ZeigeNotenwertpalette);
     connect(form, &TNotenForm::AnsichtGeaendert, this, [this, form] {
         if (form == AktivesNotenfenster()) ZeigeAnsichtDesAktivenFensters();
     });

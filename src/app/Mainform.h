@@ -16,6 +16,7 @@
 
 class QAction;
 class QComboBox;
+class TNotenwertpalette;
 class QMdiArea;
 class QMdiSubWindow;
 class QStackedWidget;
@@ -93,6 +94,9 @@ class TMainform : public QMainWindow {
     QToolButton* BearbeitungBeenden() const { return bearbeitungBeenden_; }
     // The zoom of the tool bar: it acts on the active score window and shows its zoom.
     QComboBox* Zoomwahl() const { return zoomwahl_; }
+    // The note-value palette, made when first shown; none before.
+    TNotenwertpalette* Notenwertpalette() const { return palette_; }
+    void ZeigeNotenwertpalette(const QPoint& ort);
     bool KannPartiturenLesen() const { return static_cast<bool>(leser_); }
 
   protected:
@@ -144,6 +148,7 @@ class TMainform : public QMainWindow {
     QStackedWidget* seiten_ = nullptr;
     QToolButton* bearbeitungBeenden_ = nullptr;
     QComboBox* zoomwahl_ = nullptr;
+    TNotenwertpalette* palette_ = nullptr; // a child tool window
     // The ports refer to the port store; the input belongs to this window.
     std::unique_ptr<TEinstellungsPortablage> portablage_;
     std::unique_ptr<TAusgabeports> ports_;

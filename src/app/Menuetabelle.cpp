@@ -65,7 +65,7 @@ constexpr TMenuePunkt Punkte[] = {
 
     {0, "&Werkzeuge"},
     {1, "Note eingeben mit Grafik-Keyboard", "Ctrl+K"},
-    {1, "Note eingeben mit Notenwertpalette", "Ctrl+W"},
+    {1, "Note eingeben mit Notenwertpalette", "Ctrl+W", B::Notenwertpalette},
     {1, "Akkordeingabe-Palette", "Ctrl+I"},
     {1, "-"},
     {1, "Noten/Phrasen bearbeiten"},

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -207,6 +208,13 @@ void TNotenForm::Rueckgaengig() {
 }
 
 void TNotenForm::VerarbeiteTaste(QKeyEvent* ereignis) {
+    if (ereignis->key() == Qt::Key_Alt && ereignis->modifiers() == Qt::AltModifier) {
+        const QRect cursor = seitenansicht_->Cursorrechteck();
+        const QPoint neben = cursor.x() >= 0 ? cursor.topRight() + QPoint(12, 0) : QPoint(0, 0);
+        emit NotenwertpaletteGewuenscht(seitenansicht_->mapToGlobal(neben));
+        ereignis->accept();
+        return;
+    }
     const auto taste = TasteAusEreignis(*ereignis);
     if (!taste || !GetKomposition()) {
         ereignis->ignore();

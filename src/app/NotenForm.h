@@ -87,6 +87,9 @@ class TNotenForm : public QWidget, private TFensteranzeige {
   signals:
     // The page was drawn again (zoom, view or page may have changed).
     void AnsichtGeaendert();
+    // Alt pressed alone: the note-value palette is wanted at `ort` (global
+    // pixels, next to the input cursor).
+    void NotenwertpaletteGewuenscht(const QPoint& ort);
 
   protected:
     void closeEvent(QCloseEvent* ereignis) override;

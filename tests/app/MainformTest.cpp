@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -18,6 +19,8 @@
 #include "app/Mainform.h"
 #include "app/NeuDialog.h"
 #include "app/NotenForm.h"
+#include "app/Notenwertpalette.h"
+#include "app/Seitenansicht.h"
 #include "app/PartiturDialog.h"
 #include "app/QtUmgebung.h"
 #include "app/Sprachen.h"
@@ -30,6 +33,7 @@
 #include "model/NeueKomposition.h"
 #include "model/NotenPlatz.h"
 #include "model/Slice.h"
+#include "model/Zeit.h"
 #include "model/Sprachtexte.h"
 
 namespace {
@@ -206,6 +210,39 @@ TEST_F(MainformTest, TheToolBarZoomActsOnTheActiveWindowAndShowsItsZoom) {
     zweite->GetFenster().SetZoom(50);
     EXPECT_EQ(zoom.currentData().toInt(), 50);
     EXPECT_EQ(erste->GetFenster().GetZoom(), 150);
+}
+
+TEST_F(MainformTest, TheNoteValuePaletteSetsTheValueAndEntersRestsInTheActiveWindow) {
+    TMainform& f = Fenster();
+    TNotenForm* form = f.ErzeugeMDIForm(nullptr);
+    ASSERT_NE(form, nullptr);
+    TEingabezustand& zustand = TNotenForm::Tastenverarbeitung().GetZustand();
+    zustand.SetNotenwert(Ticks::Viertel);
+    f.Aktion(TBefehl::Notenwertpalette)->trigger();
+    TNotenwertpalette* palette = f.Notenwertpalette();
+    ASSERT_NE(palette, nullptr);
+    EXPECT_TRUE(palette->isVisible());
+    auto knopf = [&](const char* text) {
+        for (QToolButton* k : palette->findChildren<QToolButton*>())
+            if (k->text() == QString::fromUtf8(text)) return k;
+        return static_cast<QToolButton*>(nullptr);
+    };
+    EXPECT_TRUE(knopf("1/4")->isChecked());
+    knopf("1/8")->click();
+    EXPECT_EQ(zustand.GetNotenwert(), Ticks::Achtel);
+    EXPECT_TRUE(knopf("1/8")->isChecked());
+    knopf("Pause")->click();
+    const TNotenPlatz* pause = form->GetKomposition()->GetErsterPlatz()->GetPlatz(1);
+    ASSERT_NE(pause, nullptr);
+    EXPECT_EQ(pause->GetTonhoehe(), -1);
+    EXPECT_EQ(pause->GetNotenwert(), Ticks::Achtel);
+    zustand.SetNotenwert(Ticks::Viertel);
+
+    f.Aktion(TBefehl::Notenwertpalette)->trigger();
+    EXPECT_FALSE(palette->isVisible());
+    // Alt pressed alone on the page brings it back.
+    QTest::keyClick(form->Seitenansicht(), Qt::Key_Alt, Qt::AltModifier);
+    EXPECT_TRUE(palette->isVisible());
 }
 
 TEST_F(MainformTest, TheFixedToolBarSwitchesTheViewsAndUndoesInTheActiveWindow) {
