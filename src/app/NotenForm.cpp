@@ -22,6 +22,7 @@
 #include "app/Qttaste.h"
 #include "app/Seitenansicht.h"
 #include "app/Stimmseite.h"
+#include "app/Titelformular.h"
 #include "app/Sprachen.h"
 #include "app/Textnummern.h"
 #include "app/fenster/Notenfenster.h"
@@ -55,16 +56,19 @@ TNotenForm::TNotenForm(QWidget* eltern)
     // Undo may have changed the voices since the page was last shown.
     connect(reiter_, &QTabWidget::currentChanged, this, [this](int index) {
         if (reiter_->widget(index) == stimmseite_) stimmseite_->Aktualisiere();
+        if (reiter_->widget(index) == formseite_) titelformular_->Aktualisiere();
     });
 
-    auto* formseite = new QWidget;
+    auto* formseite = formseite_ = new QWidget;
     auto* formlayout = new QVBoxLayout(formseite);
+    titelformular_ = new TTitelformular(*fenster_, formseite);
     hinweis_ = komponenten_.Merke(new QLabel(QString::fromStdString(Text(Textnr::UebersichtHinweis)), formseite));
     hinweis_->setObjectName(QStringLiteral("Hinweis"));
     uebersicht_ = komponenten_.Merke(new QPlainTextEdit(formseite));
     uebersicht_->setObjectName(QStringLiteral("Uebersicht"));
     uebersicht_->setReadOnly(true);
     formlayout->addWidget(hinweis_);
+    formlayout->addWidget(titelformular_);
     formlayout->addWidget(uebersicht_);
     reiter_->addTab(formseite, QStringLiteral("Übersicht"));
     layout->addWidget(reiter_);
@@ -76,6 +80,7 @@ QWidget* TNotenForm::BaueSeitenbereich() {
     seitenansicht_ = new TSeitenansicht(*fenster_);
     seitenansicht_->setObjectName(QStringLiteral("Seite"));
     seitenansicht_->SetTastenziel([this](QKeyEvent* ereignis) { VerarbeiteTaste(ereignis); });
+    seitenansicht_->SetTitelklick([this] { BearbeiteTitel(); });
     auto* rollbereich = new QScrollArea;
     rollbereich->setWidget(seitenansicht_);
 
@@ -154,6 +159,7 @@ void TNotenForm::SetKomposition(std::unique_ptr<TKomposition> komposition, const
     FuelleAuszugwahl();
     AktualisiereSeitenregister();
     stimmseite_->Aktualisiere();
+    titelformular_->Aktualisiere();
     seitenansicht_->setFocus();
 }
 
@@ -196,6 +202,11 @@ void TNotenForm::closeEvent(QCloseEvent* ereignis) {
 }
 
 void TNotenForm::keyPressEvent(QKeyEvent* ereignis) { VerarbeiteTaste(ereignis); }
+
+void TNotenForm::BearbeiteTitel() {
+    reiter_->setCurrentWidget(formseite_);
+    titelformular_->Titelfeld()->setFocus();
+}
 
 void TNotenForm::Rueckgaengig() {
     if (!GetKomposition()) return;

@@ -22,6 +22,7 @@ class TKomposition;
 class TNotenfenster;
 class TSeitenansicht;
 class TStimmseite;
+class TTitelformular;
 class TTastenverarbeitung;
 struct TFensteroptionen;
 
@@ -46,6 +47,9 @@ class TNotenForm : public QWidget, private TFensteranzeige {
     TNotenfenster& GetFenster() const { return *fenster_; }
     TSeitenansicht* Seitenansicht() const { return seitenansicht_; }
     TStimmseite* Stimmseite() const { return stimmseite_; }
+    TTitelformular* Titelformular() const { return titelformular_; }
+    // Shows the form overview with the title field ready for typing.
+    void BearbeiteTitel();
     // Full path of the score file; empty while the composition has none.
     const std::string& Dateiname() const;
     // The window caption: the file name without directory, or the new
@@ -116,6 +120,8 @@ class TNotenForm : public QWidget, private TFensteranzeige {
     QComboBox* auszugwahl_ = nullptr;
     QWidget* registerleiste_ = nullptr; // page tabs and part extract
     TStimmseite* stimmseite_ = nullptr;
+    TTitelformular* titelformular_ = nullptr;
+    QWidget* formseite_ = nullptr;
     QLabel* hinweis_ = nullptr;
     QPlainTextEdit* uebersicht_ = nullptr;
     TMeldung meldung_;

@@ -99,6 +99,10 @@ void TSeitenansicht::mousePressEvent(QMouseEvent* ereignis) {
     const auto treffer = maler_->GetNotenTreffer().Finde(p.x(), p.y());
     TKomposition* k = fenster_.GetKomposition();
     gedrueckt_.reset();
+    if (!treffer && IstTitelbereich(p)) {
+        if (titelklick_) titelklick_();
+        return;
+    }
     if (!treffer || !k || fenster_.BearbeitungLaeuft()) return;
     gedrueckt_ = treffer;
     k->SetAktStimme(treffer->Stimme);
@@ -112,6 +116,17 @@ void TSeitenansicht::mouseReleaseEvent(QMouseEvent* ereignis) {
     if (gedrueckt_ && treffer) MarkiereGezogenenBlock(fenster_, *gedrueckt_, *treffer);
     gedrueckt_.reset();
     update();
+}
+
+bool TSeitenansicht::IstTitelbereich(const QPoint& p) const {
+    if (!fenster_.GetKomposition() || fenster_.GetSeite() != 1) return false;
+    const TSystemtabelle& tabelle = fenster_.GetSystemtabelle();
+    const int erstes = tabelle.GetErstesSystem(1);
+    if (erstes <= 0) return false;
+    const double zoom = fenster_.GetZoom() / 100.0;
+    const int s = fenster_.GetKomposition()->GetAktLayout().Notenlinienabstand;
+    // The system's top is its top staff line; leave room for what stands above it.
+    return p.y() >= 0 && p.y() < static_cast<int>(zoom * (tabelle.GetSystem(erstes).YPos - 4 * s));
 }
 
 void TSeitenansicht::keyPressEvent(QKeyEvent* ereignis) {

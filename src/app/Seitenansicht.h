@@ -35,6 +35,10 @@ class TSeitenansicht : public QWidget {
     QRect Cursorrechteck() const;
     // Where a key pressed on the page goes.
     void SetTastenziel(std::function<void(QKeyEvent*)> ziel) { tastenziel_ = std::move(ziel); }
+    // A click on the first page above its first system (the title lines).
+    void SetTitelklick(std::function<void()> titelklick) { titelklick_ = std::move(titelklick); }
+    // Whether the point (widget pixels) lies in the title area of the page.
+    bool IstTitelbereich(const QPoint& p) const;
 
   protected:
     void paintEvent(QPaintEvent* ereignis) override;
@@ -49,5 +53,6 @@ class TSeitenansicht : public QWidget {
     std::unique_ptr<TNotenSeite> maler_;
     QImage puffer_;
     std::function<void(QKeyEvent*)> tastenziel_;
+    std::function<void()> titelklick_;
     std::optional<TNotenTreffer> gedrueckt_; // the note a drag started on
 };

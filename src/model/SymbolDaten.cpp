@@ -2,7 +2,8 @@
 
 TSymboldata::~TSymboldata() {
     std::unique_ptr<TSymboldata> rest = std::move(naechste_);
-    while (rest) rest = std::move(rest->naechste_);
+    while (rest)
+        rest = std::move(rest->naechste_);
 }
 
 // Counts characters, not bytes: a name with umlauts is neither cut shorter
@@ -18,14 +19,16 @@ void TSymboldata::SetSchriftname(const std::string& name) {
 
 TSymboldata* TSymboldata::HaengeAn(std::unique_ptr<TSymboldata> zeile) {
     TSymboldata* letzte = this;
-    while (letzte->naechste_) letzte = letzte->naechste_.get();
+    while (letzte->naechste_)
+        letzte = letzte->naechste_.get();
     letzte->naechste_ = std::move(zeile);
     return letzte->naechste_.get();
 }
 
 int TSymboldata::AnzZeilen() const {
     int anzahl = 0;
-    for (const TSymboldata* d = this; d; d = d->naechste_.get()) ++anzahl;
+    for (const TSymboldata* d = this; d; d = d->naechste_.get())
+        ++anzahl;
     return anzahl;
 }
 
@@ -44,6 +47,12 @@ void TSymboldata::KopiereWerte(const TSymboldata& quelle) {
     FlagX = quelle.FlagX;
     FlagY = quelle.FlagY;
     FlagP = quelle.FlagP;
+}
+
+std::unique_ptr<TSymboldata> TSymboldata::KopiereZeile() const {
+    auto zeile = std::make_unique<TSymboldata>();
+    zeile->KopiereWerte(*this);
+    return zeile;
 }
 
 std::unique_ptr<TSymboldata> TSymboldata::Copy() const {

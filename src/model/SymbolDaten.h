@@ -27,6 +27,8 @@ class TSymboldata {
 
     // Deep copy of this record and every line after it.
     std::unique_ptr<TSymboldata> Copy() const;
+    // Copy of this line alone (text, font and style), without the lines after it.
+    std::unique_ptr<TSymboldata> KopiereZeile() const;
 
     std::string Text; // numbers are kept as text too
     // Size and style values; kept and copied, their effect is the painter's.

@@ -25,9 +25,15 @@ class TTextblock {
     // The texts of every symbol, line by line, in list order.
     std::vector<std::string> GetZeilen() const;
     bool empty() const { return GetZeilen().empty(); }
+    // Replaces the texts line by line. Each line keeps the symbol, font and
+    // style it had; lines beyond the old ones take the look of the last one,
+    // and symbols left without a line are dropped.
+    void SetzeZeilen(const std::vector<std::string>& zeilen);
 
     // Blocks are equal when they hold the same lines.
-    friend bool operator==(const TTextblock& a, const TTextblock& b) { return a.GetZeilen() == b.GetZeilen(); }
+    friend bool operator==(const TTextblock& a, const TTextblock& b) {
+        return a.GetZeilen() == b.GetZeilen();
+    }
 
   private:
     std::unique_ptr<TSymbolListe> symbole_;

@@ -3,6 +3,7 @@
 // drawn into the back buffer, and what was typed is what is saved.
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabBar>
@@ -14,6 +15,7 @@
 #include "app/QtUmgebung.h"
 #include "app/Seitenansicht.h"
 #include "app/Stimmseite.h"
+#include "app/Titelformular.h"
 #include "app/fenster/Fensteroptionen.h"
 #include "app/fenster/Notenfenster.h"
 #include "engraving/NotenTreffer.h"
@@ -176,5 +178,20 @@ TEST_F(NotenFormTest, TheVoicePageStoresAVoicesDefinitionAsAnUndoableEdit) {
     EXPECT_FALSE(seite.Uebernehmen());
     EXPECT_EQ(meldungen.size(), 1u);
     EXPECT_EQ(form->GetKomposition()->GetStimmInfo(1)->Name, "Flöte");
+}
+
+TEST_F(NotenFormTest, AClickOnTheTitleOpensTheTitleTextsWhichAreStoredAsAnEdit) {
+    TSeitenansicht& seite = *form->Seitenansicht();
+    ASSERT_TRUE(seite.IstTitelbereich(QPoint(seite.width() / 2, 10)));
+    QTest::mouseClick(&seite, Qt::LeftButton, {}, QPoint(seite.width() / 2, 10));
+    TTitelformular& titel = *form->Titelformular();
+    EXPECT_TRUE(titel.isVisible());
+    EXPECT_EQ(titel.Titelfeld()->toPlainText().toStdString(), form->GetKomposition()->Titel.GetZeilen().at(0));
+
+    titel.Titelfeld()->setPlainText(QStringLiteral("Abendlied\nzu vier Stimmen"));
+    QTest::mouseClick(titel.findChild<QPushButton*>(QStringLiteral("TitelUebernehmen")), Qt::LeftButton);
+    EXPECT_EQ(form->GetKomposition()->Titel.GetZeilen(), (std::vector<std::string>{"Abendlied", "zu vier Stimmen"}));
+    EXPECT_TRUE(form->GetFenster().IstFormZuSpeichern());
+    EXPECT_FALSE(titel.Uebernehmen()); // nothing changed since
 }
 } // namespace
