@@ -42,7 +42,8 @@ Commands:
       J K M N (heads), L (accidentals off), Y Shift+Y (tuplet bracket),
       Q Shift+Q Ctrl+Q ; (bar display), < Shift+< (double or halve the
       note), F3 (mark the next chord tone), PgUp PgDown (octave in chord
-      mode), Ctrl+Return (system break).
+      mode), Ctrl+Return (system break), Ctrl+Left Ctrl+Right (move the
+      note past its neighbour).
       Keys that are refused are reported on standard error and typing goes on.
   glyphs -o OUT.png [--staff-space S] [--from G] [--to G] [--bitmaps]
       Draws every glyph of the glyph table (or glyphs G..G) in a labelled grid

@@ -13,6 +13,7 @@
 #include "app/fenster/Noteneintrag.h"
 #include "app/fenster/Notenfenster.h"
 #include "app/fenster/Notengroesse.h"
+#include "app/fenster/Notenverschiebung.h"
 #include "app/fenster/Takttasten.h"
 #include "app/fenster/Tonbuchstaben.h"
 #include "app/fenster/Tremolotaste.h"
@@ -102,6 +103,8 @@ bool TTastenverarbeitung::BenannteTaste(TNotenfenster& fenster, const TTaste& ta
     }
     if (IstAblagetaste(taste)) return Ablagetaste(fenster, taste, GetAblage());
     if (IstBlocktaste(fenster, taste)) return Blocktaste(fenster, taste);
+    if (taste.Strg && !taste.Shift && (taste.Name == "Left" || taste.Name == "Right"))
+        return VerschiebeNote(fenster, taste.Name == "Right" ? +1 : -1);
     if (BewegtCursor(taste)) BlockAufheben(fenster);
     if (taste.Name == "Esc") {
         fenster.GetAnzeige().WiedergabeStoppen();
