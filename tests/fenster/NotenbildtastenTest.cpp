@@ -123,6 +123,10 @@ TEST(Notenbildtasten, YSwitchesTheBracketOfATupletOnly) {
         EXPECT_EQ(f.Tippe(s.taste), 1) << s.taste;
         EXPECT_EQ(note.Triolenklammer, s.klammer) << s.taste;
     }
+    f.Tippe("Ctrl+Z Ctrl+Z");
+    const TNote& zurueck = *f.K().GetAktPlatz()->GetNote(1);
+    EXPECT_EQ(zurueck.Triolenklammer, 1) << "undo takes back the last two switches";
+    EXPECT_EQ(zurueck.GetNenner(), 3);
 }
 
 TEST(Notenbildtasten, AKeyDuringAnEditIsRefused) {
