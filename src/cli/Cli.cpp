@@ -37,7 +37,13 @@ Commands:
       bar B (default 1) in voice V (default 1), and writes the result. KEYS
       is a space-separated list of key names as Qt writes them: C, Shift+C,
       Ctrl+Z, 8, ., #, Left, F4, Space, Backspace, Del, Shift+Right (marks a
-      block), Ctrl+3 (tremolo), Ctrl+Ins (copy bars), Shift+Ins (paste).
+      block), Ctrl+3 (tremolo), Ctrl+Ins (copy bars), Shift+Ins (paste),
+      Shift+Del (cut), Ctrl+Del (empty the bars), I O U P Shift+P (stems),
+      J K M N (heads), L (accidentals off), Y Shift+Y (tuplet bracket),
+      Q Shift+Q Ctrl+Q ; (bar display), < Shift+< (double or halve the
+      note), F3 (mark the next chord tone), PgUp PgDown (octave in chord
+      mode), Ctrl+Return (system break), Ctrl+Left Ctrl+Right (move the
+      note past its neighbour).
       Keys that are refused are reported on standard error and typing goes on.
   glyphs -o OUT.png [--staff-space S] [--from G] [--to G] [--bitmaps]
       Draws every glyph of the glyph table (or glyphs G..G) in a labelled grid

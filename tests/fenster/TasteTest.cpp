@@ -9,13 +9,26 @@ TEST(Taste, ReadsQtKeyNamesWithTheirModifiers) {
         TTaste taste;
     };
     const TFall faelle[] = {
-        {"C", {"C", false, false, false}},       {"c", {"C", false, false, false}},
-        {"Shift+C", {"C", true, false, false}},  {"Ctrl+Z", {"Z", false, true, false}},
-        {"Ctrl++", {"+", false, true, false}},   {"-", {"-", false, false, false}},
-        {"Shift+.", {".", true, false, false}},  {"#", {"#", false, false, false}},
-        {"F4", {"F4", false, false, false}},     {"Ctrl+Shift+Left", {"Left", true, true, false}},
-        {"Delete", {"Del", false, false, false}}, {"Alt+8", {"8", false, false, true}},
-        {"Space", {"Space", false, false, false}}, {"Backspace", {"Backspace", false, false, false}},
+        {"C", {"C", false, false, false}},
+        {"c", {"C", false, false, false}},
+        {"Shift+C", {"C", true, false, false}},
+        {"Ctrl+Z", {"Z", false, true, false}},
+        {"Ctrl++", {"+", false, true, false}},
+        {"-", {"-", false, false, false}},
+        {"Shift+.", {".", true, false, false}},
+        {"#", {"#", false, false, false}},
+        {"F4", {"F4", false, false, false}},
+        {"Ctrl+Shift+Left", {"Left", true, true, false}},
+        {"Delete", {"Del", false, false, false}},
+        {"Alt+8", {"8", false, false, true}},
+        {"Space", {"Space", false, false, false}},
+        {"Backspace", {"Backspace", false, false, false}},
+        {"Shift+<", {"<", true, false, false}},
+        {";", {";", false, false, false}},
+        {"Ctrl+Enter", {"Return", false, true, false}},
+        {"Shift+Del", {"Del", true, false, false}},
+        {"F3", {"F3", false, false, false}},
+        {"PgUp", {"PgUp", false, false, false}},
     };
     for (const TFall& f : faelle) {
         const auto taste = LiesTaste(f.text);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/fenster/Notenaenderung.h"
 #include "app/fenster/Notenfenster.h"
 #include "files/Rueckgaengig.h"
 #include "model/Komposition.h"
@@ -16,13 +17,18 @@ constexpr int TextAenderung = 24;
 constexpr int32_t HoechsteTaste = 125;
 constexpr int32_t TiefsteTaste = 1;
 
-int Stimme(TNotenfenster& f) { return f.GetKomposition()->GetAktStimme(); }
-T_PS* Cursor(TNotenfenster& f) { return f.GetKomposition()->GetAktPlatz(); }
+int Stimme(TNotenfenster& f) {
+    return f.GetKomposition()->GetAktStimme();
+}
+T_PS* Cursor(TNotenfenster& f) {
+    return f.GetKomposition()->GetAktPlatz();
+}
 
 // The next slice that is not a spare slice of a free-length bar.
 T_PS* NaechsterPlatz(T_PS* s) {
     T_PS* n = s ? s->Nachfolger() : nullptr;
-    while (n && n->Platzflag) n = n->Nachfolger();
+    while (n && n->Platzflag)
+        n = n->Nachfolger();
     return n;
 }
 
@@ -82,20 +88,18 @@ bool Systemwechsel(TNotenfenster& f, int richtung) {
 
 T_PS* LetzterPlatz(TKomposition& k) {
     T_PS* s = k.GetLetzterPlatz();
-    while (s && s->Platzflag && s->Vorgaenger()) s = s->Vorgaenger();
+    while (s && s->Platzflag && s->Vorgaenger())
+        s = s->Vorgaenger();
     return s;
 }
 
 // + and −: the note at the cursor one semitone up or down, within 1..125.
 bool Tonschritt(TNotenfenster& f, int richtung) {
-    TNote* note = Cursor(f)->GetNote(Stimme(f));
-    if (!note || note->GetTonhoehe() < 0) return false;
+    TNote* note = NoteAmCursor(*f.GetKomposition());
+    if (!note) return false;
     const int32_t neu = std::clamp(note->GetTonhoehe() + richtung, TiefsteTaste, HoechsteTaste);
     if (neu == note->GetTonhoehe()) return false;
-    f.Bearbeite({Text(TextAenderung)}, [&](TKomposition& k) {
-        SichereBereich(k, false, 0);
-        note->SetTonhoehe(neu);
-    });
+    AendereAmCursor(f, [&](TKomposition&) { note->SetTonhoehe(neu); });
     return true;
 }
 
@@ -121,7 +125,8 @@ bool LoescheEintrag(TNotenfenster& f, T_PS* platz) {
 bool Cursortaste(TNotenfenster& f, const TTaste& taste) {
     const std::string& n = taste.Name;
     if (n == "Right") return NachRechts(f);
-    if (n == "Left" || n == "Backtab" || (n == "Tab" && taste.Shift)) return Bewege(f, VorigePosition(f));
+    if (n == "Left" || n == "Backtab" || (n == "Tab" && taste.Shift))
+        return Bewege(f, VorigePosition(f));
     if (n == "Tab") return Bewege(f, NaechstePosition(f));
     if (n == "Up") return Stimmwechsel(f, -1);
     if (n == "Down") return Stimmwechsel(f, +1);

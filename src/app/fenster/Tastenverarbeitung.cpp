@@ -4,22 +4,29 @@
 #include <iterator>
 
 #include "app/fenster/Ablagetasten.h"
+#include "app/fenster/Akkordtasten.h"
 #include "app/fenster/Blocktasten.h"
 #include "app/fenster/Cursortasten.h"
+#include "app/fenster/Halstasten.h"
+#include "app/fenster/Klammertaste.h"
+#include "app/fenster/Kopftasten.h"
+#include "app/fenster/Noteneintrag.h"
 #include "app/fenster/Notenfenster.h"
+#include "app/fenster/Notengroesse.h"
+#include "app/fenster/Notenverschiebung.h"
+#include "app/fenster/Takttasten.h"
 #include "app/fenster/Tonbuchstaben.h"
 #include "app/fenster/Tremolotaste.h"
 #include "app/fenster/Vorzeichentaste.h"
+#include "app/fenster/Zeilenumbruch.h"
 #include "files/Ablage.h"
 #include "model/Ausnahmen.h"
 #include "model/Komposition.h"
 #include "model/Navigation.h"
 #include "model/NoteEinfuegen.h"
-#include "model/Sprachtexte.h"
 #include "model/TaktInfo.h"
 
 namespace {
-constexpr int TextAenderung = 24;
 constexpr int32_t Platzhalterton = -2;
 constexpr int32_t Pausenton = -1;
 
@@ -31,16 +38,13 @@ TNoteR Record(int32_t tonhoehe) {
 
 // Plain cursor moves; they drop a marked block.
 bool BewegtCursor(const TTaste& taste) {
-    static const char* const Namen[] = {"Left", "Right", "Tab", "Backtab", "Home", "End", "PgUp", "PgDown"};
+    static const char* const Namen[] = {"Left", "Right", "Tab",  "Backtab",
+                                        "Home", "End",   "PgUp", "PgDown"};
     if (taste.Shift) return false;
-    return std::any_of(std::begin(Namen), std::end(Namen), [&](const char* n) { return taste.Name == n; });
+    return std::any_of(std::begin(Namen), std::end(Namen),
+                       [&](const char* n) { return taste.Name == n; });
 }
 
-// Bars after the cursor's bar that a note of this value may reach into.
-int ZusatzTakte(const T_PS* taktanfang, int32_t wert) {
-    const int32_t takt = taktanfang && taktanfang->TaktInfo ? taktanfang->TaktInfo->GetTaktDauer() : 0;
-    return takt > 0 ? wert / takt + 1 : 1;
-}
 } // namespace
 
 bool TTastenverarbeitung::Taste(TNotenfenster& fenster, const TTaste& taste) {
@@ -67,11 +71,22 @@ bool TTastenverarbeitung::Zeichentaste(TNotenfenster& fenster, const TTaste& tas
     if (c == 'X') return Eintragen(fenster, Record(Platzhalterton), Eingabemodus::Interaktiv);
     if (c == '.' || c == ',') return Punkttaste(taste);
     if (c == '#' || c == 'B') return Vorzeichentaste(fenster, taste);
+    if (c == 'L' && !taste.Strg) return VorzeichenLoeschen(fenster);
+    if (IstHalstaste(taste)) return Halstaste(fenster, taste);
+    if (IstKopftaste(taste)) return Kopftaste(fenster, taste);
+    if (IstKlammertaste(taste)) return Klammertaste(fenster, taste);
+    if (IstTakttaste(taste)) return Takttaste(fenster, taste);
+    if (c == '<' && !taste.Strg)
+        return taste.Shift ? VerkleinereNote(fenster) : VergroessereNote(fenster);
     if (Notenwerttaste(taste)) return true;
     return Cursortaste(fenster, taste);
 }
 
 bool TTastenverarbeitung::BenannteTaste(TNotenfenster& fenster, const TTaste& taste) {
+    if (taste.Name == "F3") return MarkiereFolgeton(fenster);
+    if (zustand_.GetAkkordmodus() && !taste.Shift &&
+        (taste.Name == "PgUp" || taste.Name == "PgDown"))
+        return OktaviereAkkord(fenster, taste.Name == "PgUp" ? +1 : -1);
     if (taste.Name == "F4") {
         zustand_.AkkordmodusUmschalten();
         return true;
@@ -82,12 +97,14 @@ bool TTastenverarbeitung::BenannteTaste(TNotenfenster& fenster, const TTaste& ta
         return true;
     }
     if (taste.Name == "Return" || taste.Name == "Enter") {
-        if (taste.Strg) return false; // the system break at the cursor is not there yet
+        if (taste.Strg) return ZeilenUmbruch(fenster);
         fenster.GetAnzeige().NotendialogOeffnen();
         return true;
     }
     if (IstAblagetaste(taste)) return Ablagetaste(fenster, taste, GetAblage());
     if (IstBlocktaste(fenster, taste)) return Blocktaste(fenster, taste);
+    if (taste.Strg && !taste.Shift && (taste.Name == "Left" || taste.Name == "Right"))
+        return VerschiebeNote(fenster, taste.Name == "Right" ? +1 : -1);
     if (BewegtCursor(taste)) BlockAufheben(fenster);
     if (taste.Name == "Esc") {
         fenster.GetAnzeige().WiedergabeStoppen();
@@ -101,12 +118,23 @@ bool TTastenverarbeitung::Notenwerttaste(const TTaste& taste) {
     if (taste.Strg) return false;
     int32_t wert = 0;
     switch (taste.Zeichen()) {
-    case '1': wert = Ticks::Ganze; break;
-    case '2': wert = taste.Shift ? Ticks::Ganze / 32 : Ticks::Halbe; break;
-    case '4': wert = taste.Shift ? Ticks::Ganze / 64 : Ticks::Viertel; break;
-    case '8': wert = Ticks::Achtel; break;
-    case '6': wert = Ticks::Ganze / 16; break;
-    default: return false;
+    case '1':
+        wert = Ticks::Ganze;
+        break;
+    case '2':
+        wert = taste.Shift ? Ticks::Ganze / 32 : Ticks::Halbe;
+        break;
+    case '4':
+        wert = taste.Shift ? Ticks::Ganze / 64 : Ticks::Viertel;
+        break;
+    case '8':
+        wert = Ticks::Achtel;
+        break;
+    case '6':
+        wert = Ticks::Ganze / 16;
+        break;
+    default:
+        return false;
     }
     zustand_.SetNotenwert(wert);
     return true;
@@ -114,9 +142,12 @@ bool TTastenverarbeitung::Notenwerttaste(const TTaste& taste) {
 
 bool TTastenverarbeitung::Punkttaste(const TTaste& taste) {
     if (taste.Strg) return false;
-    if (taste.Zeichen() == ',') zustand_.PunktPaar();
-    else if (taste.Shift) zustand_.Doppelpunkt();
-    else zustand_.Punkt();
+    if (taste.Zeichen() == ',')
+        zustand_.PunktPaar();
+    else if (taste.Shift)
+        zustand_.Doppelpunkt();
+    else
+        zustand_.Punkt();
     return true;
 }
 
@@ -124,9 +155,11 @@ bool TTastenverarbeitung::Buchstabe(TNotenfenster& fenster, const TTaste& taste)
     TKomposition& k = *fenster.GetKomposition();
     const int grund = Grundtaste(taste.Shift, taste.Strg, SchluesselAmCursor(k));
     const int tonhoehe = TasteFuerBuchstabe(taste.Zeichen(), grund, VorzeichenzahlAmCursor(k));
-    const int modus = zustand_.GetAkkordmodus() ? Eingabemodus::AkkordtonWeiter : Eingabemodus::Interaktiv;
+    const int modus =
+        zustand_.GetAkkordmodus() ? Eingabemodus::AkkordtonWeiter : Eingabemodus::Interaktiv;
     if (!Eintragen(fenster, Record(tonhoehe), modus)) return false;
-    if (fenster.GetOptionen().TonBeiEingabe) fenster.GetAnzeige().TonSpielen(tonhoehe, k.GetAktStimme());
+    if (fenster.GetOptionen().TonBeiEingabe)
+        fenster.GetAnzeige().TonSpielen(tonhoehe, k.GetAktStimme());
     return true;
 }
 
@@ -136,18 +169,11 @@ bool TTastenverarbeitung::Pause(TNotenfenster& fenster) {
 
 bool TTastenverarbeitung::Eintragen(TNotenfenster& fenster, TNoteR r, int modus) {
     TKomposition& k = *fenster.GetKomposition();
-    const int stimme = k.GetAktStimme();
     const T_PS* takt = GetTaktanfang(k.GetAktPlatz());
     const int32_t wert = zustand_.WertFuerEingabe();
-    r.SetNotenwert(takt && takt->TaktInfo ? takt->TaktInfo->NominalInTicks(wert, stimme) : wert);
-    fenster.GetHaken().SetZusatzTakte(ZusatzTakte(takt, r.GetNotenwert()));
-    TEingabeUmgebung& umgebung = fenster.GetEingabeUmgebung();
-    umgebung.Schalter.Stimmumfangpruefung = fenster.GetOptionen().Stimmumfangpruefung;
-    int ergebnis = Eingabeergebnis::Fertig;
-    fenster.Bearbeite({Text(TextAenderung)}, [&](TKomposition& komposition) {
-        ergebnis = NoteEinfuegen(komposition, r, modus, true, 1, umgebung);
-    });
-    const bool eingetragen = ergebnis == Eingabeergebnis::Fertig;
+    r.SetNotenwert(takt && takt->TaktInfo ? takt->TaktInfo->NominalInTicks(wert, k.GetAktStimme())
+                                          : wert);
+    const bool eingetragen = TrageEin(fenster, r, modus);
     if (eingetragen) zustand_.NachEingabe();
     return eingetragen;
 }
