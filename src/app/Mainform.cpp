@@ -34,6 +34,7 @@
 #include "app/Notenwertpalette.h"
 #include "app/Seitenansicht.h"
 #include "app/fenster/Notenfenster.h"
+#include "app/fenster/Solfege.h"
 #include "app/fenster/Tastenverarbeitung.h"
 #include "app/fenster/Fensteroptionen.h"
 #include "app/PartiturDialog.h"
@@ -250,6 +251,7 @@ void TMainform::ZeigeAnsichtDesAktivenFensters() {
 }
 
 void TMainform::OptionenAnwenden() {
+    UebernimmFensteroptionen();
     for (TNotenForm* form : Notenfenster()) form->SetzeSeitenregisterOben(einstellungen_.Optionen().SeitenregisterOben);
 }
 
@@ -414,6 +416,10 @@ void TMainform::UebernimmFensteroptionen() {
     optionen.AutomatischeSicherung = einstellungen_.Optionen().AutomatischeSicherung;
     optionen.Sicherungsverzeichnis = einstellungen_.Sicherungsverzeichnis();
     optionen.Temporaerverzeichnis = einstellungen_.Verzeichnisse().Temp();
+    optionen.PausenMitLeertaste = einstellungen_.Optionen().LeertastePause;
+    optionen.TonBeiEingabe = einstellungen_.Optionen().EingabetonSpielen;
+    optionen.Stimmumfangpruefung = einstellungen_.Optionen().Stimmbereichspruefung;
+    optionen.Solfege = IstSolfegeSprache(Sprachtexte().Sprachverzeichnis());
 }
 
 void TMainform::Melde(int textnr, const QString& zusatz) {

@@ -25,6 +25,7 @@
 #include "app/QtUmgebung.h"
 #include "app/Sprachen.h"
 #include "app/Textnummern.h"
+#include "app/fenster/Fensteroptionen.h"
 #include "app/fenster/Notenfenster.h"
 #include "app/fenster/Taste.h"
 #include "app/fenster/Tastenverarbeitung.h"
@@ -153,6 +154,15 @@ TEST_F(MainformTest, OptionItemsShowAndChangeTheSettings) {
     EXPECT_TRUE(einfarbig->isChecked());
     einfarbig->trigger();
     EXPECT_FALSE(einstellungen->Optionen().Einfarbig);
+
+    // Entry switches reach the score windows at once.
+    for (QAction* aktion : f.findChildren<QAction*>())
+        if (aktion->text() == QStringLiteral("Eingabeton spielen")) {
+            aktion->setChecked(false);
+            EXPECT_FALSE(TNotenForm::Fensteroptionen().TonBeiEingabe);
+            aktion->setChecked(true);
+            EXPECT_TRUE(TNotenForm::Fensteroptionen().TonBeiEingabe);
+        }
 }
 
 TEST_F(MainformTest, ToolBarHasThirteenNamedPagesAndEveryButtonAHint) {

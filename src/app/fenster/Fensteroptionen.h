@@ -10,4 +10,5 @@ struct TFensteroptionen {
     bool PausenMitLeertaste = false;              // Space enters a rest instead of playing
     bool TonBeiEingabe = false;                   // the entered tone is played
     bool Stimmumfangpruefung = false;             // ask before a pitch outside the voice's register
+    bool Solfege = false;                         // letter keys in the solfège layout
 };

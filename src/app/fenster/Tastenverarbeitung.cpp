@@ -12,6 +12,7 @@
 #include "app/fenster/Kopftasten.h"
 #include "app/fenster/Noteneintrag.h"
 #include "app/fenster/Notenfenster.h"
+#include "app/fenster/Solfege.h"
 #include "app/fenster/Notengroesse.h"
 #include "app/fenster/Notenverschiebung.h"
 #include "app/fenster/Takttasten.h"
@@ -50,7 +51,7 @@ bool BewegtCursor(const TTaste& taste) {
 bool TTastenverarbeitung::Taste(TNotenfenster& fenster, const TTaste& taste) {
     if (!fenster.GetKomposition()) return false;
     try {
-        return Verarbeite(fenster, taste);
+        return Verarbeite(fenster, fenster.GetOptionen().Solfege ? SolfegeTaste(taste) : taste);
     } catch (const std::exception& fehler) {
         fenster.GetAnzeige().Meldung(fehler.what());
         return false;
