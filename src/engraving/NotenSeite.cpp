@@ -5,6 +5,7 @@
 
 #include "engraving/Bogenlage.h"
 #include "engraving/Haltebogen.h"
+#include "engraving/Liedtext.h"
 #include "engraving/Seitenpuffer.h"
 #include "engraving/Seitenzahl.h"
 #include "engraving/Symbolzeichner.h"
@@ -149,6 +150,7 @@ void TNotenSeite::ZeichneAb(T_PS*, TKomposition& komposition, int seite, int ers
     sliceOrte_.clear();
     notenOrte_.clear();
     wartende_.clear();
+    liedschrift_ = layout.Schriftart[SchriftLiedtext];
     verschiebungsStimme_ = komposition.GetEinzelstimmenmodus() ? komposition.GetAktStimmeRoh() : 0;
     if (systeme_ && erstesSystem >= 1) {
         for (int system = erstesSystem; system <= systeme_->GetAnzSysteme(); ++system) {
@@ -196,17 +198,54 @@ void TNotenSeite::SammleSymbole(const TZeilenInhalt& zeile,
             sliceOrte_.emplace(akkord.Slice, std::pair{akkord.X, zeile.Lage.YOben}).second;
         if (ersteZeile) SammleListe(akkord.Slice->Symbole.get(), akkord, orte[akkord.Slice], 0);
         if (akkord.Slice->LokaleSymbole) {
+            TSymbolListe* liste = akkord.Slice->LokaleSymbole->GetListe(akkord.Stimme);
             TSymbolOrt eigener{akkord.X, akkord.X, zeile.Lage, gezeichnet[i].YOben,
                                gezeichnet[i].YUnten};
-            SammleListe(akkord.Slice->LokaleSymbole->GetListe(akkord.Stimme), akkord, eigener,
-                        akkord.Stimme);
+            SammleListe(liste, akkord, eigener, akkord.Stimme);
+            SammleSilben(liste, akkord, gezeichnet[i]);
         }
     }
+    ZeichneLiedtexte(zeile, gezeichnet);
+}
+
+void TNotenSeite::SammleSilben(TSymbolListe* erstes, const TSatzAkkord& akkord,
+                               const TGezeichneterAkkord& noten) {
+    if (akkord.Pause) return;
+    const auto pixel = [&](int32_t wert) { return static_cast<int>(zoom_ * wert); };
+    for (TSymbolListe* sym = erstes; sym; sym = sym->GetNaechstes()) {
+        const int strophe = Strophe(sym->Art);
+        if (strophe == 0 || !sym->Daten || sym->Daten->Text.empty()) continue;
+        silben_[{akkord.Stimme, strophe}].push_back(
+            {sym, akkord.Slice, noten.KopfLinks, noten.KopfRechts,
+             pixel(GetSymbolX(*sym, verschiebungsStimme_)),
+             pixel(GetSymbolY(*sym, verschiebungsStimme_)), sym->Daten->Text});
+    }
+}
+
+// The verses hang under the staff, below the dynamics line and the row's
+// lowest note, one line per verse.
+void TNotenSeite::ZeichneLiedtexte(const TZeilenInhalt& zeile,
+                                   const std::vector<TGezeichneterAkkord>& gezeichnet) {
+    const int s = zeile.Lage.S;
+    int unten = zeile.Lage.YUnten();
+    for (const TGezeichneterAkkord& a : gezeichnet)
+        unten = std::max(unten, a.YUnten);
+    const int oben = std::max(zeile.Lage.YUnten() + 4 * s, unten + s);
+    for (auto& [schluessel, silben] : silben_) {
+        std::stable_sort(silben.begin(), silben.end(), [](const TSilbe& a, const TSilbe& b) {
+            return a.KopfLinks < b.KopfLinks;
+        });
+        const TLiedzeile liedzeile{oben + (schluessel.second - 1) * Strophenabstand(s), zeile.XEnde,
+                                   Liedtexthoehe(s), liedschrift_};
+        ZeichneLiedzeile(*this, silben, liedzeile, schluessel.first, &symbolTreffer_);
+    }
+    silben_.clear();
 }
 
 void TNotenSeite::SammleListe(TSymbolListe* erstes, const TSatzAkkord& akkord, TSymbolOrt ort,
                               int lokal) {
     for (TSymbolListe* sym = erstes; sym; sym = sym->GetNaechstes()) {
+        if (Strophe(sym->Art) > 0) continue; // a verse's syllables go as a line
         if (IstBogen(*sym)) {
             if (boegen_.Insert(sym, akkord.Slice)) {
                 bogenZeilenY_.push_back(ort.Lage.YOben);

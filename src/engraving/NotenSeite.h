@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engraving/Liedtext.h"
 #include "engraving/MGrafik.h"
 #include "engraving/NotenTreffer.h"
 #include "engraving/PostZeichnen.h"
@@ -66,6 +67,10 @@ class TNotenSeite : public TMGrafik {
     void SammleSymbole(const TZeilenInhalt& zeile,
                        const std::vector<TGezeichneterAkkord>& gezeichnet);
     void SammleListe(TSymbolListe* erstes, const TSatzAkkord& akkord, TSymbolOrt ort, int lokal);
+    void SammleSilben(TSymbolListe* erstes, const TSatzAkkord& akkord,
+                      const TGezeichneterAkkord& noten);
+    void ZeichneLiedtexte(const TZeilenInhalt& zeile,
+                          const std::vector<TGezeichneterAkkord>& gezeichnet);
     // Draws one symbol and records its click box.
     std::optional<TSymbolBox> ZeichneUndTrage(TSymbolListe& symbol, const T_PS* slice, int lokal,
                                               TSymbolOrt ort);
@@ -107,6 +112,8 @@ class TNotenSeite : public TMGrafik {
     std::map<std::pair<const T_PS*, int>, TNotenort> notenOrte_;
     int verschiebungsStimme_ = 0; // whose local displacements apply: 0 the full score's
     TSymbolTrefferliste symbolTreffer_;
+    std::map<std::pair<int, int>, std::vector<TSilbe>> silben_; // of a row, by voice and verse
+    std::string liedschrift_;
     struct TWartendesSymbol {
         TSymbolListe* Symbol;
         const T_PS* Slice;

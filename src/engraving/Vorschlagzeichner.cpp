@@ -49,7 +49,11 @@ void TVorschlagzeichner::ZeichneVor(const TSatzAkkord& akkord, const TZeilenlage
     const auto& gruppe = akkord.Vorschlaege;
     if (gruppe.empty()) return;
     std::vector<int> links(gruppe.size());
-    int x = rechts - lage.S / 5;
+    // a lone grace note's flag reaches right of its stem
+    const int fahne = gruppe.size() == 1 && AnzahlFahnen(gruppe[0].Notenwert) > 0
+                          ? KleineBreite(maler_, tabelle_, ErsteFahneAuf)
+                          : 0;
+    int x = rechts - lage.S / 2 - fahne;
     for (size_t k = gruppe.size(); k-- > 0;) {
         links[k] = x - KleineBreite(maler_, tabelle_, Kopfglyphe(gruppe[k].Notenwert));
         x -= Einheiten(gruppe[k].Raum, lage.S);
