@@ -107,6 +107,16 @@ TEST_F(SeitenSymboleTest, OrnamentsStandOverTheirNoteAndTheUsersDisplacementMove
     EXPECT_EQ(treffer->Box.Oben - vorher.Oben, -20);
 }
 
+TEST_F(SeitenSymboleTest, SignsOnOneNoteStackUpwardsInTheirListsOrder) {
+    TSymbolListe* triller = SymbolAnhaengen(slices[3], Symbolart::Triller, 1, 0);
+    TSymbolListe* fermate = SymbolAnhaengen(slices[3], Symbolart::Fermate, 1, 0);
+    Zeichne();
+    const auto unten = TrefferVon(triller), oben = TrefferVon(fermate);
+    ASSERT_TRUE(unten && oben);
+    EXPECT_LE(oben->Box.Unten, unten->Box.Oben) << "the fermata clears the trill";
+    EXPECT_LT(unten->Box.Unten, Kopf(3).Oben);
+}
+
 TEST_F(SeitenSymboleTest, ASlurJoinsItsFirstAndLastNoteOverTheHeads) {
     TSymbolListe* bogen = SymbolAnhaengen(slices[0], Symbolart::Bogen, 1, 0);
     bogen->Laenge = 3 * Ticks::Viertel;

@@ -105,6 +105,17 @@ TEST_F(VorschlagTest, ALoneGraceNoteIsSmallLeftOfItsNoteOnItsLineWithStemUpAndFl
     EXPECT_EQ(Zeichenzahl(7), 1) << "an eighth grace note has its flag";
 }
 
+TEST_F(VorschlagTest, TheLowerVoiceOfASharedStaffHasItsGraceStemsDown) {
+    TSatzAkkord a = Akkord(2, {Vorschlag(3, Ticks::Achtel)});
+    a.Rolle = TStimmrolle::Unten;
+    zeichner.Zeichne(a, lage);
+    const auto stiele = GraceStiele();
+    ASSERT_EQ(stiele.size(), 1u);
+    EXPECT_EQ(stiele[0].y1, lage.Y(3));
+    EXPECT_GT(stiele[0].y2, stiele[0].y1) << "stem down";
+    EXPECT_EQ(Zeichenzahl(11), 1) << "with the downward flag";
+}
+
 TEST_F(VorschlagTest, SeveralGraceNotesAreBeamedInPlayingOrderWithoutFlags) {
     zeichner.Zeichne(Akkord(4, {Vorschlag(6, Ticks::Sechzehntel), Vorschlag(7, Ticks::Sechzehntel),
                                 Vorschlag(8, Ticks::Sechzehntel)}),
