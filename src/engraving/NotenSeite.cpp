@@ -285,13 +285,32 @@ std::optional<int> TNotenSeite::EndeX(const T_PS* anfang, int32_t laenge) const 
     return x;
 }
 
-// A span that reaches no other drawn slice runs on for four spaces.
+std::optional<int> TNotenSeite::NaechsteX(const T_PS* anfang, int32_t laenge) const {
+    int64_t beginn = 0;
+    for (const T_PS* s = anfang; s; s = s->Nachfolger()) {
+        if (beginn >= laenge) {
+            const auto ort = sliceOrte_.find(s);
+            if (ort != sliceOrte_.end()) return ort->second.first;
+        }
+        beginn += std::max<int32_t>(1, s->Dauer);
+    }
+    return std::nullopt;
+}
+
+// A span over one note alone reaches to a space before the next note on its
+// staff; at the staff's end, or with nothing drawn after it, four spaces.
 void TNotenSeite::ZeichneWartendeSymbole() {
     for (TWartendesSymbol& w : wartende_) {
         if (sliceOrte_.find(w.Slice) == sliceOrte_.end()) continue;
-        const int x1 = w.Ort.X;
+        const int x1 = w.Ort.X, s = w.Ort.Lage.S;
         const std::optional<int> ende = EndeX(w.Slice, w.Symbol->Laenge);
-        w.Ort.XEnde = ende && *ende > x1 ? *ende + w.Ort.Lage.S : x1 + 4 * w.Ort.Lage.S;
+        const std::optional<int> naechste = NaechsteX(w.Slice, w.Symbol->Laenge);
+        if (ende && *ende > x1)
+            w.Ort.XEnde = *ende + s;
+        else if (naechste && *naechste - s > x1 + s)
+            w.Ort.XEnde = *naechste - s;
+        else
+            w.Ort.XEnde = x1 + 4 * s;
         ZeichneUndTrage(*w.Symbol, w.Slice, w.Lokal, w.Ort);
     }
     wartende_.clear();

@@ -78,6 +78,9 @@ class TNotenSeite : public TMGrafik {
     // `laenge` ticks from `anfang` (the slices in between need not be drawn);
     // none when the span holds no other drawn slice.
     std::optional<int> EndeX(const T_PS* anfang, int32_t laenge) const;
+    // x of the first slice drawn on this page that starts at or after the
+    // span's end.
+    std::optional<int> NaechsteX(const T_PS* anfang, int32_t laenge) const;
     void ZeichneWartendeSymbole();
     void ZeichneBoegen(const TSeitenmassstab& m);
     // A slur from the notes of its voice; false when its first note was not drawn.

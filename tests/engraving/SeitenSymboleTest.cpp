@@ -117,6 +117,18 @@ TEST_F(SeitenSymboleTest, SignsOnOneNoteStackUpwardsInTheirListsOrder) {
     EXPECT_LT(unten->Box.Unten, Kopf(3).Oben);
 }
 
+TEST_F(SeitenSymboleTest, ALongTrillOnOneNoteRunsUpToTheNextNote) {
+    TSymbolListe* triller = SymbolAnhaengen(slices[1], Symbolart::LangerTriller, 1, 0);
+    triller->Laenge = Ticks::Viertel;
+    Zeichne();
+    const auto treffer = TrefferVon(triller);
+    ASSERT_TRUE(treffer);
+    const int kopf = Kopf(1).Unten - Kopf(1).Oben; // about a space
+    EXPECT_LE(treffer->Box.Rechts, Kopf(2).Links);
+    EXPECT_GE(treffer->Box.Rechts, Kopf(2).Links - 3 * kopf);
+    EXPECT_LT(treffer->Box.Unten, Kopf(1).Oben);
+}
+
 TEST_F(SeitenSymboleTest, ASlurJoinsItsFirstAndLastNoteOverTheHeads) {
     TSymbolListe* bogen = SymbolAnhaengen(slices[0], Symbolart::Bogen, 1, 0);
     bogen->Laenge = 3 * Ticks::Viertel;
