@@ -78,9 +78,15 @@ void ZeichneLiedzeile(TMGrafik& maler, const std::vector<TSilbe>& silben, const 
             const int x = std::max(g.Rechts + s / 4, (g.Rechts + naechste - laenge) / 2);
             Linie(*canvas, x, x + laenge, mitte, std::max(1, maler.GetLinienbreite() - 1));
         }
-        if (g.Haltelinie)
-            Linie(*canvas, g.Rechts + s / 4, naechste - s / 2, g.Y + zeile.Hoehe * 4 / 5,
-                  maler.GetLinienbreite());
+        if (g.Haltelinie) {
+            // to the last head sung on this syllable, at least a space long
+            const int grenze = i + 1 < silben.size() ? silben[i + 1].KopfLinks : zeile.XEnde;
+            int ende = g.Rechts + s;
+            for (const int kopf : zeile.KopfEnden)
+                if (kopf < grenze) ende = std::max(ende, kopf);
+            Linie(*canvas, g.Rechts + s / 4, std::min(ende, naechste - s / 2),
+                  g.Y + zeile.Hoehe * 4 / 5, maler.GetLinienbreite());
+        }
         if (treffer)
             treffer->Eintragen({{g.Links, g.Y, g.Rechts, g.Y + zeile.Hoehe},
                                 silben[i].Symbol,

@@ -4,8 +4,8 @@
 // own, the syllables centred on their note heads. A syllable written with a
 // trailing "-" is joined to the next one of its verse by a hyphen midway; one
 // written with a trailing "_" is held over the following notes by an
-// extender line up to the next syllable (or the staff's end), and then
-// starts at its head rather than being centred.
+// extender line to the last note it is held over, and then starts at its
+// head rather than being centred.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -31,6 +31,7 @@ struct TLiedzeile {
     int XEnde = 0; // where an extender at the staff's end stops
     int Hoehe = 0; // text height (pixels)
     std::string Schrift;
+    std::vector<int> KopfEnden{}; // right edges of the voice's heads on the staff, ascending
 };
 
 // The text height of lyrics at staff space s, and a verse line's pitch.

@@ -235,8 +235,12 @@ void TNotenSeite::ZeichneLiedtexte(const TZeilenInhalt& zeile,
         std::stable_sort(silben.begin(), silben.end(), [](const TSilbe& a, const TSilbe& b) {
             return a.KopfLinks < b.KopfLinks;
         });
-        const TLiedzeile liedzeile{oben + (schluessel.second - 1) * Strophenabstand(s), zeile.XEnde,
-                                   Liedtexthoehe(s), liedschrift_};
+        TLiedzeile liedzeile{oben + (schluessel.second - 1) * Strophenabstand(s), zeile.XEnde,
+                             Liedtexthoehe(s), liedschrift_};
+        for (size_t i = 0; i < zeile.Akkorde.size() && i < gezeichnet.size(); ++i)
+            if (zeile.Akkorde[i].Stimme == schluessel.first && !zeile.Akkorde[i].Pause)
+                liedzeile.KopfEnden.push_back(gezeichnet[i].KopfRechts);
+        std::sort(liedzeile.KopfEnden.begin(), liedzeile.KopfEnden.end());
         ZeichneLiedzeile(*this, silben, liedzeile, schluessel.first, &symbolTreffer_);
     }
     silben_.clear();

@@ -73,20 +73,20 @@ TEST_F(LiedtextTest, AHyphenJoinsTheSyllablesOfAWordMidwayAndTheMarkIsNotShown) 
     EXPECT_LT(linien[0].y1, 300 + Liedtexthoehe(S));
 }
 
-TEST_F(LiedtextTest, AnExtenderRunsFromAHeldSyllableToTheNextOrTheStaffsEnd) {
+TEST_F(LiedtextTest, AnExtenderRunsFromAHeldSyllableToTheLastNoteSungOnIt) {
+    zeile.KopfEnden = {113, 213, 313, 413, 513};
     Zeichne({Silbe(100, "Gnad_"), Silbe(400, "und")});
     auto linien = Waagerechte();
     ASSERT_EQ(linien.size(), 1u);
     EXPECT_EQ(canvas.Aufrufe(Art::Text)[0].x, 100) << "a held syllable starts at its head";
-    EXPECT_GT(std::max(linien[0].x1, linien[0].x2), 350);
-    EXPECT_LT(std::max(linien[0].x1, linien[0].x2), treffer.Alle()[1].Box.Links);
+    EXPECT_EQ(std::max(linien[0].x1, linien[0].x2), 313) << "the end of the melisma's last head";
+    EXPECT_GT(std::min(linien[0].x1, linien[0].x2), treffer.Alle()[0].Box.Rechts);
 
     canvas.Leeren();
     Zeichne({Silbe(100, "Amen_")});
     linien = Waagerechte();
     ASSERT_EQ(linien.size(), 1u);
-    EXPECT_GT(std::max(linien[0].x1, linien[0].x2), 850);
-    EXPECT_LE(std::max(linien[0].x1, linien[0].x2), 900);
+    EXPECT_EQ(std::max(linien[0].x1, linien[0].x2), 513) << "at the staff's end: its last head";
 }
 
 TEST_F(LiedtextTest, CrowdedSyllablesMoveRightRatherThanOverlap) {
