@@ -11,6 +11,7 @@
 #include "engraving/MGrafik.h"
 #include "engraving/NotenTreffer.h"
 #include "engraving/Pausenlage.h"
+#include "engraving/Vorschlagzeichner.h"
 #include "engraving/Vorzeichenspalten.h"
 #include "model/Zeit.h"
 
@@ -18,6 +19,8 @@ namespace {
 constexpr int GanzerKopf = 1, HalberKopf = 2, SchwarzerKopf = 3;
 constexpr int Be = 4, Kreuz = 5, Aufloesung = 6, Doppelkreuz = 42;
 constexpr int ErsteFahneAb = 11;
+
+} // namespace
 
 // The glyphs that write an accidental code, left to right.
 std::vector<int> Vorzeichenglyphen(int code) {
@@ -41,7 +44,6 @@ std::vector<int> Vorzeichenglyphen(int code) {
         return {};
     }
 }
-} // namespace
 
 int Augmentationspunkte(int32_t notenwert) {
     const int64_t schlicht = SchlichterNotenwert(notenwert);
@@ -109,13 +111,24 @@ TGezeichneterAkkord TAkkordzeichner::Zeichne(const TSatzAkkord& akkord, const TZ
         ergebnis.KopfLinks = std::min(ergebnis.KopfLinks, boxen[i].Links);
         ergebnis.KopfRechts = std::max(ergebnis.KopfRechts, boxen[i].Rechts);
     }
-    ZeichneVorzeichen(akkord, lage, ergebnis.KopfLinks);
+    const int vorzeichenLinks = ZeichneVorzeichen(akkord, lage, ergebnis.KopfLinks);
     ZeichnePunkte(akkord.Notenwert, akkord.Rolle, lage, ergebnis.KopfRechts + s / 2, positionen);
+    TVorschlagzeichner vorschlaege(maler_, tabelle_, treffer_);
+    vorschlaege.ZeichneVor(akkord, lage, vorzeichenLinks);
+    const int punkte = Augmentationspunkte(akkord.Notenwert);
+    vorschlaege.ZeichneNach(akkord, lage, ergebnis.KopfRechts + s / 2 + punkte * s / 2);
 
+    ergebnis.YOben = lage.Y(positionen.back()) - s / 2;
+    ergebnis.YUnten = lage.Y(positionen.front()) + s / 2;
     // Marks stand on the head side, away from the stem.
     const bool markeOben = !auf;
-    ZeichneArtikulation(maler_, tabelle_, akkord.Artikulation, markeOben, akkord.X + w / 2,
-                        lage.Y(markeOben ? positionen.back() : positionen.front()));
+    const int marke =
+        ZeichneArtikulation(maler_, tabelle_, akkord.Artikulation, markeOben, akkord.X + w / 2,
+                            lage.Y(markeOben ? positionen.back() : positionen.front()));
+    if (marke != 0) {
+        ergebnis.YOben = std::min(ergebnis.YOben, marke);
+        ergebnis.YUnten = std::max(ergebnis.YUnten, marke);
+    }
     ergebnis.HatHals = hatHals;
     ergebnis.YKopfFern = lage.Y(auf ? positionen.front() : positionen.back());
     ergebnis.YKopfNah = lage.Y(auf ? positionen.back() : positionen.front());
@@ -123,6 +136,8 @@ TGezeichneterAkkord TAkkordzeichner::Zeichne(const TSatzAkkord& akkord, const TZ
     const int fahnen = AnzahlFahnen(akkord.Notenwert);
     const int ende =
         lage.Y(HalsendePosition(positionen.front(), positionen.back(), ergebnis.Richtung, fahnen));
+    ergebnis.YOben = std::min(ergebnis.YOben, ende);
+    ergebnis.YUnten = std::max(ergebnis.YUnten, ende);
     canvas.SetzeStift(lw, Schwarz);
     canvas.BewegeZu(ergebnis.HalsX, ergebnis.YKopfFern);
     canvas.LinieZu(ergebnis.HalsX, ende);
@@ -141,12 +156,12 @@ void TAkkordzeichner::ZeichneFahnen(int32_t notenwert, THalsrichtung richtung, i
 
 // Accidentals of one code stand side by side; the columns keep apart those
 // that would touch.
-void TAkkordzeichner::ZeichneVorzeichen(const TSatzAkkord& akkord, const TZeilenlage& lage,
-                                        int kopfLinks) {
+int TAkkordzeichner::ZeichneVorzeichen(const TSatzAkkord& akkord, const TZeilenlage& lage,
+                                       int kopfLinks) {
     std::vector<const TSatzKopf*> mit;
     for (auto it = akkord.Koepfe.rbegin(); it != akkord.Koepfe.rend(); ++it)
         if (!Vorzeichenglyphen(it->Vorzeichen).empty()) mit.push_back(&*it);
-    if (mit.empty()) return;
+    if (mit.empty()) return kopfLinks;
     std::vector<int> positionen, breiten;
     for (const TSatzKopf* k : mit) {
         positionen.push_back(k->Position);
@@ -157,13 +172,16 @@ void TAkkordzeichner::ZeichneVorzeichen(const TSatzAkkord& akkord, const TZeilen
     }
     const std::vector<int> x =
         VorzeichenX(Vorzeichenspalten(positionen), breiten, kopfLinks, lage.S / 4 + 1);
+    int ganzLinks = kopfLinks;
     for (size_t i = 0; i < mit.size(); ++i) {
         int links = x[i];
+        ganzLinks = std::min(ganzLinks, links);
         for (const int g : Vorzeichenglyphen(mit[i]->Vorzeichen)) {
             ZeichneAmBezug(maler_, tabelle_, g, links, lage.Y(mit[i]->Position));
             links += maler_.getBreite(g);
         }
     }
+    return ganzLinks;
 }
 
 // A dot goes into the space of its head, the space above a head on a line
@@ -216,5 +234,7 @@ TGezeichneterAkkord TAkkordzeichner::ZeichnePause(const TSatzAkkord& akkord,
             .YKopfFern = y,
             .YKopfNah = y,
             .KopfLinks = akkord.X,
-            .KopfRechts = akkord.X + breite};
+            .KopfRechts = akkord.X + breite,
+            .YOben = std::min(oben, y - s),
+            .YUnten = std::max(unten, y + s)};
 }

@@ -4,6 +4,7 @@
 // spaces, and stem and flags unless a beam draws them. Records a click box
 // for every head and rest.
 #include <optional>
+#include <vector>
 
 #include "engraving/Hals.h"
 #include "engraving/Satzakkord.h"
@@ -22,7 +23,12 @@ struct TGezeichneterAkkord {
     int KopfLinks = 0;
     int KopfRechts = 0;
     bool HatHals = false;
+    int YOben = 0;  // the chord's highest ink: head, stem end or mark
+    int YUnten = 0; // its lowest
 };
+
+// The glyphs that write an accidental code, left to right; none for 0.
+std::vector<int> Vorzeichenglyphen(int code);
 
 class TAkkordzeichner {
   public:
@@ -42,7 +48,8 @@ class TAkkordzeichner {
 
   private:
     TGezeichneterAkkord ZeichnePause(const TSatzAkkord& akkord, const TZeilenlage& lage);
-    void ZeichneVorzeichen(const TSatzAkkord& akkord, const TZeilenlage& lage, int kopfLinks);
+    // Answers the left edge of the accidentals (kopfLinks without any).
+    int ZeichneVorzeichen(const TSatzAkkord& akkord, const TZeilenlage& lage, int kopfLinks);
     void ZeichnePunkte(int32_t notenwert, TStimmrolle rolle, const TZeilenlage& lage, int x,
                        const std::vector<int>& positionen);
     void ZeichneFahnen(int32_t notenwert, THalsrichtung richtung, int x, int y);

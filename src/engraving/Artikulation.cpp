@@ -1,5 +1,7 @@
 #include "engraving/Artikulation.h"
 
+#include <cstdlib>
+
 #include "engraving/GlyphAmBezug.h"
 #include "engraving/MGrafik.h"
 
@@ -18,11 +20,13 @@ int ArtikulationsGlyphe(int artikulation, bool oben) {
     return 0;
 }
 
-void ZeichneArtikulation(TMGrafik& maler, const TUrsprungsSymbole& tabelle, int artikulation,
-                         bool oben, int x, int yKopf) {
+int ZeichneArtikulation(TMGrafik& maler, const TUrsprungsSymbole& tabelle, int artikulation,
+                        bool oben, int x, int yKopf) {
     const int glyphe = ArtikulationsGlyphe(artikulation, oben);
-    if (!glyphe) return;
+    if (!glyphe) return 0;
     const int s = maler.GetNotenlinienabstand();
     const int abstand = s + maler.getHoehe(glyphe) / 2;
+    const int halbe = std::abs(maler.getHoehe(glyphe)) / 2;
     ZeichneAmBezug(maler, tabelle, glyphe, x, oben ? yKopf - abstand : yKopf + abstand);
+    return oben ? yKopf - abstand - halbe : yKopf + abstand + halbe;
 }

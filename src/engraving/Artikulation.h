@@ -10,5 +10,6 @@ class TUrsprungsSymbole;
 int ArtikulationsGlyphe(int artikulation, bool oben);
 
 // x is the middle of the heads; yKopf the centre of the head nearest the mark.
-void ZeichneArtikulation(TMGrafik& maler, const TUrsprungsSymbole& tabelle, int artikulation,
-                         bool oben, int x, int yKopf);
+// Answers the mark's outer edge (0 when nothing was drawn).
+int ZeichneArtikulation(TMGrafik& maler, const TUrsprungsSymbole& tabelle, int artikulation,
+                        bool oben, int x, int yKopf);

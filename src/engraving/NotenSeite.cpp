@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <map>
 
+#include "engraving/Bogenlage.h"
 #include "engraving/Haltebogen.h"
+#include "engraving/Liedtext.h"
 #include "engraving/Seitenpuffer.h"
 #include "engraving/Seitenzahl.h"
 #include "engraving/Symbolzeichner.h"
@@ -14,6 +16,7 @@
 #include "model/Sprachtexte.h"
 #include "model/SymbolArten.h"
 #include "model/SymbolLokaleListen.h"
+#include "model/SymbolPosition.h"
 
 namespace {
 constexpr int KleinsterLinienabstand = 2;
@@ -140,10 +143,15 @@ void TNotenSeite::ZeichneAb(T_PS*, TKomposition& komposition, int seite, int ers
     if (s < KleinsterLinienabstand || s > GroessterLinienabstand) return;
     initGroesseUndText(s, layout.Schriftart[0], layout.Notenschrift, layout.Schriftart[1]);
     treffer_.Leeren();
+    symbolTreffer_.Leeren();
     boegen_.Loesche();
     bogenZeilenY_.clear();
+    bogenStimmen_.clear();
     sliceOrte_.clear();
+    notenOrte_.clear();
     wartende_.clear();
+    liedschrift_ = layout.Schriftart[SchriftLiedtext];
+    verschiebungsStimme_ = komposition.GetEinzelstimmenmodus() ? komposition.GetAktStimmeRoh() : 0;
     if (systeme_ && erstesSystem >= 1) {
         for (int system = erstesSystem; system <= systeme_->GetAnzSysteme(); ++system) {
             if (systeme_->GetSystem(system).Seite != seite) break;
@@ -159,41 +167,115 @@ void TNotenSeite::ZeichneAb(T_PS*, TKomposition& komposition, int seite, int ers
 void TNotenSeite::ZeichneSystem(TKomposition& komposition, int system, const TSeitenmassstab& m) {
     TZeilenmaler maler(*this, symbole_, &treffer_);
     const std::vector<TZeilenInhalt> zeilen = Systemzeilen(komposition, *systeme_, system, m);
-    for (const TZeilenInhalt& zeile : zeilen) {
-        maler.Zeichne(zeile);
-        SammleSymbole(zeile);
-    }
+    for (const TZeilenInhalt& zeile : zeilen)
+        SammleSymbole(zeile, maler.Zeichne(zeile));
     ZeichneSystemanfang(*this, zeilen);
 }
 
 // Slurs wait for the deferred slur list, other spanning symbols for the
 // deferred list; both are drawn once every slice of the page is placed. The
-// rest are drawn with their slice. Global symbols go with the top staff of
-// their system, a voice's own with that voice's staff.
-void TNotenSeite::SammleSymbole(const TZeilenInhalt& zeile) {
-    for (const TSatzAkkord& akkord : zeile.Akkorde) {
+// rest are drawn with their slice, clear of its notes and stacked outwards
+// in list order. Global symbols go with the top staff of their system and
+// clear the notes of all its voices there, a voice's own with that voice's
+// staff and notes.
+void TNotenSeite::SammleSymbole(const TZeilenInhalt& zeile,
+                                const std::vector<TGezeichneterAkkord>& gezeichnet) {
+    std::map<const T_PS*, TSymbolOrt> orte;
+    for (size_t i = 0; i < zeile.Akkorde.size() && i < gezeichnet.size(); ++i) {
+        const TSatzAkkord& akkord = zeile.Akkorde[i];
+        if (!akkord.Slice) continue;
+        notenOrte_[{akkord.Slice, akkord.Stimme}] = {gezeichnet[i], akkord.Rolle, zeile.Lage.YOben};
+        TSymbolOrt& ort = orte.try_emplace(akkord.Slice, TSymbolOrt{akkord.X, akkord.X, zeile.Lage})
+                              .first->second;
+        ort.NotenOben = std::min(ort.NotenOben.value_or(gezeichnet[i].YOben), gezeichnet[i].YOben);
+        ort.NotenUnten =
+            std::max(ort.NotenUnten.value_or(gezeichnet[i].YUnten), gezeichnet[i].YUnten);
+    }
+    for (size_t i = 0; i < zeile.Akkorde.size() && i < gezeichnet.size(); ++i) {
+        const TSatzAkkord& akkord = zeile.Akkorde[i];
         if (!akkord.Slice) continue;
         const bool ersteZeile =
             sliceOrte_.emplace(akkord.Slice, std::pair{akkord.X, zeile.Lage.YOben}).second;
-        if (ersteZeile) SammleListe(akkord.Slice->Symbole.get(), akkord, zeile.Lage, 0);
-        if (akkord.Slice->LokaleSymbole)
-            SammleListe(akkord.Slice->LokaleSymbole->GetListe(akkord.Stimme), akkord, zeile.Lage,
-                        akkord.Stimme);
+        if (ersteZeile) SammleListe(akkord.Slice->Symbole.get(), akkord, orte[akkord.Slice], 0);
+        if (akkord.Slice->LokaleSymbole) {
+            TSymbolListe* liste = akkord.Slice->LokaleSymbole->GetListe(akkord.Stimme);
+            TSymbolOrt eigener{akkord.X, akkord.X, zeile.Lage, gezeichnet[i].YOben,
+                               gezeichnet[i].YUnten};
+            SammleListe(liste, akkord, eigener, akkord.Stimme);
+            SammleSilben(liste, akkord, gezeichnet[i]);
+        }
+    }
+    ZeichneLiedtexte(zeile, gezeichnet);
+}
+
+void TNotenSeite::SammleSilben(TSymbolListe* erstes, const TSatzAkkord& akkord,
+                               const TGezeichneterAkkord& noten) {
+    if (akkord.Pause) return;
+    const auto pixel = [&](int32_t wert) { return static_cast<int>(zoom_ * wert); };
+    for (TSymbolListe* sym = erstes; sym; sym = sym->GetNaechstes()) {
+        const int strophe = Strophe(sym->Art);
+        if (strophe == 0 || !sym->Daten || sym->Daten->Text.empty()) continue;
+        silben_[{akkord.Stimme, strophe}].push_back(
+            {sym, akkord.Slice, noten.KopfLinks, noten.KopfRechts,
+             pixel(GetSymbolX(*sym, verschiebungsStimme_)),
+             pixel(GetSymbolY(*sym, verschiebungsStimme_)), sym->Daten->Text});
     }
 }
 
-void TNotenSeite::SammleListe(TSymbolListe* erstes, const TSatzAkkord& akkord,
-                              const TZeilenlage& lage, int lokal) {
+// The verses hang under the staff, below the dynamics line and the row's
+// lowest note, one line per verse.
+void TNotenSeite::ZeichneLiedtexte(const TZeilenInhalt& zeile,
+                                   const std::vector<TGezeichneterAkkord>& gezeichnet) {
+    const int s = zeile.Lage.S;
+    int unten = zeile.Lage.YUnten();
+    for (const TGezeichneterAkkord& a : gezeichnet)
+        unten = std::max(unten, a.YUnten);
+    const int oben = std::max(zeile.Lage.YUnten() + 4 * s, unten + s);
+    for (auto& [schluessel, silben] : silben_) {
+        std::stable_sort(silben.begin(), silben.end(), [](const TSilbe& a, const TSilbe& b) {
+            return a.KopfLinks < b.KopfLinks;
+        });
+        TLiedzeile liedzeile{oben + (schluessel.second - 1) * Strophenabstand(s), zeile.XEnde,
+                             Liedtexthoehe(s), liedschrift_};
+        for (size_t i = 0; i < zeile.Akkorde.size() && i < gezeichnet.size(); ++i)
+            if (zeile.Akkorde[i].Stimme == schluessel.first && !zeile.Akkorde[i].Pause)
+                liedzeile.KopfEnden.push_back(gezeichnet[i].KopfRechts);
+        std::sort(liedzeile.KopfEnden.begin(), liedzeile.KopfEnden.end());
+        ZeichneLiedzeile(*this, silben, liedzeile, schluessel.first, &symbolTreffer_);
+    }
+    silben_.clear();
+}
+
+void TNotenSeite::SammleListe(TSymbolListe* erstes, const TSatzAkkord& akkord, TSymbolOrt ort,
+                              int lokal) {
     for (TSymbolListe* sym = erstes; sym; sym = sym->GetNaechstes()) {
+        if (Strophe(sym->Art) > 0) continue; // a verse's syllables go as a line
         if (IstBogen(*sym)) {
-            if (boegen_.Insert(sym, akkord.Slice)) bogenZeilenY_.push_back(lage.YOben);
+            if (boegen_.Insert(sym, akkord.Slice)) {
+                bogenZeilenY_.push_back(ort.Lage.YOben);
+                bogenStimmen_.push_back(lokal);
+            }
         } else if (sym->Laenge > 0) {
             post_.Insert(sym, akkord.Slice, lokal);
-            wartende_.push_back({sym, akkord.Slice, lage});
-        } else {
-            ZeichneSymbol(*this, symbole_, *sym, {akkord.X, akkord.X, lage});
+            wartende_.push_back({sym, akkord.Slice, lokal, ort});
+        } else if (const auto box = ZeichneUndTrage(*sym, akkord.Slice, lokal, ort)) {
+            // the next symbol stacks beyond this one
+            if (box->Unten <= ort.Lage.Y(TZeilenlage::Mittellinie))
+                ort.NotenOben = std::min(ort.NotenOben.value_or(box->Oben), box->Oben);
+            else
+                ort.NotenUnten = std::max(ort.NotenUnten.value_or(box->Unten), box->Unten);
         }
     }
+}
+
+std::optional<TSymbolBox> TNotenSeite::ZeichneUndTrage(TSymbolListe& symbol, const T_PS* slice,
+                                                       int lokal, TSymbolOrt ort) {
+    const auto pixel = [&](int32_t wert) { return static_cast<int>(zoom_ * wert); };
+    ort.VersatzX = pixel(GetSymbolX(symbol, verschiebungsStimme_));
+    ort.VersatzY = pixel(GetSymbolY(symbol, verschiebungsStimme_));
+    const auto box = ZeichneSymbol(*this, symbole_, symbol, ort);
+    if (box) symbolTreffer_.Eintragen({*box, &symbol, slice, lokal});
+    return box;
 }
 
 std::optional<int> TNotenSeite::EndeX(const T_PS* anfang, int32_t laenge) const {
@@ -207,25 +289,45 @@ std::optional<int> TNotenSeite::EndeX(const T_PS* anfang, int32_t laenge) const 
     return x;
 }
 
-// A span that reaches no other drawn slice runs on for four spaces.
+std::optional<int> TNotenSeite::NaechsteX(const T_PS* anfang, int32_t laenge) const {
+    int64_t beginn = 0;
+    for (const T_PS* s = anfang; s; s = s->Nachfolger()) {
+        if (beginn >= laenge) {
+            const auto ort = sliceOrte_.find(s);
+            if (ort != sliceOrte_.end()) return ort->second.first;
+        }
+        beginn += std::max<int32_t>(1, s->Dauer);
+    }
+    return std::nullopt;
+}
+
+// A span over one note alone reaches to a space before the next note on its
+// staff; at the staff's end, or with nothing drawn after it, four spaces.
 void TNotenSeite::ZeichneWartendeSymbole() {
-    for (const TWartendesSymbol& w : wartende_) {
-        const auto anfang = sliceOrte_.find(w.Slice);
-        if (anfang == sliceOrte_.end()) continue;
-        const int x1 = anfang->second.first;
+    for (TWartendesSymbol& w : wartende_) {
+        if (sliceOrte_.find(w.Slice) == sliceOrte_.end()) continue;
+        const int x1 = w.Ort.X, s = w.Ort.Lage.S;
         const std::optional<int> ende = EndeX(w.Slice, w.Symbol->Laenge);
-        const int x2 = ende && *ende > x1 ? *ende + w.Lage.S : x1 + 4 * w.Lage.S;
-        ZeichneSymbol(*this, symbole_, *w.Symbol, {x1, x2, w.Lage});
+        const std::optional<int> naechste = NaechsteX(w.Slice, w.Symbol->Laenge);
+        if (ende && *ende > x1)
+            w.Ort.XEnde = *ende + s;
+        else if (naechste && *naechste - s > x1 + s)
+            w.Ort.XEnde = *naechste - s;
+        else
+            w.Ort.XEnde = x1 + 4 * s;
+        ZeichneUndTrage(*w.Symbol, w.Slice, w.Lokal, w.Ort);
     }
     wartende_.clear();
 }
 
-// A slur runs from its slice over its length in ticks; when it reaches no
-// other drawn slice it runs on for four spaces.
+// A slur joins the first and the last note of its voice in its span on the
+// staff where it starts; one whose notes were not drawn runs from its slice
+// for four spaces over the staff.
 void TNotenSeite::ZeichneBoegen(const TSeitenmassstab& m) {
     const int s = m.S();
     for (int i = 0; i < boegen_.GetAnzahl(); ++i) {
         const TPostBogen& bogen = boegen_.Bogen(i);
+        if (ZeichneBogenAnNoten(*bogen.Symbol, bogen.Slice, bogenStimmen_[i], s)) continue;
         const auto anfang = sliceOrte_.find(bogen.Slice);
         if (anfang == sliceOrte_.end()) continue;
         const int x1 = anfang->second.first + s / 2;
@@ -234,6 +336,47 @@ void TNotenSeite::ZeichneBoegen(const TSeitenmassstab& m) {
         ZeichneHaltebogen(*GetCanvas(), {x1, x2, bogenZeilenY_[i] - s, true}, s);
     }
     sliceOrte_.clear();
+    notenOrte_.clear();
+}
+
+bool TNotenSeite::ZeichneBogenAnNoten(TSymbolListe& symbol, const T_PS* anfang, int stimme, int s) {
+    auto erste = notenOrte_.end();
+    if (stimme > 0) {
+        erste = notenOrte_.find({anfang, stimme});
+    } else {
+        erste = notenOrte_.lower_bound({anfang, 0});
+        if (erste != notenOrte_.end() && erste->first.first != anfang) erste = notenOrte_.end();
+    }
+    if (erste == notenOrte_.end()) return false;
+    const int v = erste->first.second;
+    const TNotenort& start = erste->second;
+    std::vector<TGezeichneterAkkord> folge;
+    int64_t beginn = 0;
+    for (const T_PS* sl = anfang; sl && beginn < symbol.Laenge; sl = sl->Nachfolger()) {
+        const auto ort = notenOrte_.find({sl, v});
+        if (sl != anfang && ort != notenOrte_.end() && ort->second.ZeileY == start.ZeileY)
+            folge.push_back(ort->second.Akkord);
+        beginn += std::max<int32_t>(1, sl->Dauer);
+    }
+    if (folge.empty()) return false;
+    const TGezeichneterAkkord letzte = folge.back();
+    folge.pop_back();
+    TBogen lage = Bogenlage(start.Akkord, letzte, folge, start.Rolle, s);
+    const auto pixel = [&](int32_t wert) { return static_cast<int>(zoom_ * wert); };
+    const int dx = pixel(GetSymbolX(symbol, verschiebungsStimme_));
+    const int dy = pixel(GetSymbolY(symbol, verschiebungsStimme_));
+    lage.X1 += dx;
+    lage.X2 += dx;
+    lage.Y1 += dy;
+    lage.Y2 += dy;
+    // a slur dragged higher or lower bows that much more or less
+    lage.Zusatzhoehe += pixel(lage.NachOben ? -symbol.Wert : symbol.Wert);
+    ZeichneBogen(*GetCanvas(), lage, s);
+    const int hoehe = Bogenhoehe(lage, s);
+    const int oben = std::min(lage.Y1, lage.Y2) - (lage.NachOben ? hoehe : 0);
+    const int unten = std::max(lage.Y1, lage.Y2) + (lage.NachOben ? 0 : hoehe);
+    symbolTreffer_.Eintragen({{lage.X1, oben, lage.X2, unten}, &symbol, anfang, stimme});
+    return true;
 }
 
 void TNotenSeite::ZeichneSeitenausstattung(TKomposition& komposition, int seite) {

@@ -10,10 +10,13 @@
 #include <utility>
 #include <vector>
 
+#include "engraving/Liedtext.h"
 #include "engraving/MGrafik.h"
 #include "engraving/NotenTreffer.h"
 #include "engraving/PostZeichnen.h"
 #include "engraving/Postboegen.h"
+#include "engraving/SymbolTreffer.h"
+#include "engraving/Symbolzeichner.h"
 #include "engraving/SystemInhalt.h"
 
 class TKomposition;
@@ -50,6 +53,7 @@ class TNotenSeite : public TMGrafik {
     TPostZeichnen& GetPostZeichnen() { return post_; }
     Tpostboegen& GetPostboegen() { return boegen_; }
     const TNotenTrefferliste& GetNotenTreffer() const { return treffer_; }
+    const TSymbolTrefferliste& GetSymbolTreffer() const { return symbolTreffer_; }
     bool GetSeiteBeendet() const { return seiteBeendet_; }
     int GetSeite() const { return seite_; }
     // Page size × zoom, valid after the page edges were computed.
@@ -60,15 +64,27 @@ class TNotenSeite : public TMGrafik {
     void BerechneSeitenraender(TKomposition& komposition, int seite);
     void RichteCanvasEin(TCanvas& canvas);
     void ZeichneSystem(TKomposition& komposition, int system, const TSeitenmassstab& m);
-    void SammleSymbole(const TZeilenInhalt& zeile);
-    void SammleListe(TSymbolListe* erstes, const TSatzAkkord& akkord, const TZeilenlage& lage,
-                     int lokal);
+    void SammleSymbole(const TZeilenInhalt& zeile,
+                       const std::vector<TGezeichneterAkkord>& gezeichnet);
+    void SammleListe(TSymbolListe* erstes, const TSatzAkkord& akkord, TSymbolOrt ort, int lokal);
+    void SammleSilben(TSymbolListe* erstes, const TSatzAkkord& akkord,
+                      const TGezeichneterAkkord& noten);
+    void ZeichneLiedtexte(const TZeilenInhalt& zeile,
+                          const std::vector<TGezeichneterAkkord>& gezeichnet);
+    // Draws one symbol and records its click box.
+    std::optional<TSymbolBox> ZeichneUndTrage(TSymbolListe& symbol, const T_PS* slice, int lokal,
+                                              TSymbolOrt ort);
     // x of the last slice drawn on this page that starts inside the span of
     // `laenge` ticks from `anfang` (the slices in between need not be drawn);
     // none when the span holds no other drawn slice.
     std::optional<int> EndeX(const T_PS* anfang, int32_t laenge) const;
+    // x of the first slice drawn on this page that starts at or after the
+    // span's end.
+    std::optional<int> NaechsteX(const T_PS* anfang, int32_t laenge) const;
     void ZeichneWartendeSymbole();
     void ZeichneBoegen(const TSeitenmassstab& m);
+    // A slur from the notes of its voice; false when its first note was not drawn.
+    bool ZeichneBogenAnNoten(TSymbolListe& symbol, const T_PS* anfang, int stimme, int s);
     void ZeichneSeitenausstattung(TKomposition& komposition, int seite);
     void ZeichneRand(TCanvas& canvas);
 
@@ -88,11 +104,24 @@ class TNotenSeite : public TMGrafik {
     Tpostboegen boegen_;
     TNotenTrefferliste treffer_;
     std::vector<int> bogenZeilenY_; // top of the staff each deferred slur belongs to
+    std::vector<int> bogenStimmen_; // the voice whose notes it joins, 0 for any
     std::map<const T_PS*, std::pair<int, int>> sliceOrte_; // x and staff top of the slices drawn
+    // Where each voice's chord of a slice was drawn, and its staff.
+    struct TNotenort {
+        TGezeichneterAkkord Akkord;
+        TStimmrolle Rolle = TStimmrolle::Allein;
+        int ZeileY = 0;
+    };
+    std::map<std::pair<const T_PS*, int>, TNotenort> notenOrte_;
+    int verschiebungsStimme_ = 0; // whose local displacements apply: 0 the full score's
+    TSymbolTrefferliste symbolTreffer_;
+    std::map<std::pair<int, int>, std::vector<TSilbe>> silben_; // of a row, by voice and verse
+    std::string liedschrift_;
     struct TWartendesSymbol {
-        const TSymbolListe* Symbol;
+        TSymbolListe* Symbol;
         const T_PS* Slice;
-        TZeilenlage Lage;
+        int Lokal;
+        TSymbolOrt Ort;
     };
     // The spanning symbols of this page, drawn after its last slice; kept
     // apart from the deferred list, which outlives the page.

@@ -1,6 +1,7 @@
 #pragma once
 // Where every note head of a page was drawn, so that a click can be resolved
-// to the note under it: its slice, voice, staff line and chord tone.
+// to the note under it: its slice, voice, staff line, chord tone and grace
+// note.
 #include <optional>
 #include <vector>
 
@@ -10,8 +11,9 @@ struct TNotenTreffer {
     int Links = 0, Oben = 0, Rechts = 0, Unten = 0;
     T_PS* Slice = nullptr;
     int Stimme = 0;
-    int Zeile = 0;     // staff line of the system
-    int Akkordton = 0; // 0 the note, k the k-th appended chord tone
+    int Zeile = 0;      // staff line of the system
+    int Akkordton = 0;  // 0 the note, k the k-th appended chord tone
+    int Verzierung = 0; // 0 the note, k the k-th grace note of its chain
 };
 
 class TNotenTrefferliste {

@@ -2,18 +2,13 @@
 
 #include <algorithm>
 
+#include "engraving/Verzierungsfolge.h"
 #include "model/Note.h"
 #include "model/NotenPlatz.h"
 #include "model/Zeit.h"
 
 namespace {
-// A grace note played after the main note carries articulation 19.
-constexpr int NachschlagArtikulation = 19;
 constexpr int Pause = -1;
-
-bool IstNachschlag(const TVerziehrNote* g) {
-    return g && g->Artikulation == NachschlagArtikulation;
-}
 
 // Room sums are signed bytes; they stop at the byte's limits instead of wrapping.
 int AlsByte(int wert) {

@@ -15,12 +15,22 @@ struct TSatzKopf {
     bool Gebunden = false; // tied to the same tone of the voice's next chord
 };
 
+// A grace note of a chord, drawn small: its heads and the room the spacing
+// keeps for it.
+struct TSatzVorschlag {
+    int32_t Notenwert = 0;
+    std::vector<TSatzKopf> Koepfe; // ascending positions; Akkordton counts its own chord
+    int Raum = 8;                  // layout units (fifths of a space)
+};
+
 struct TSatzAkkord {
     int X = 0;             // left edge of the heads on the stem's normal side
     int32_t Notenwert = 0; // displayed value (ticks)
     bool Pause = false;
-    int Artikulation = 0;  // mark on the head side (Artikulation.h), 0 none
-    std::vector<TSatzKopf> Koepfe; // ascending positions; empty for a rest
+    int Artikulation = 0;                     // mark on the head side (Artikulation.h), 0 none
+    std::vector<TSatzKopf> Koepfe;            // ascending positions; empty for a rest
+    std::vector<TSatzVorschlag> Vorschlaege;  // grace notes before it, in playing order
+    std::vector<TSatzVorschlag> Nachschlaege; // grace notes after it, in playing order
     TStimmrolle Rolle = TStimmrolle::Allein;
     // Beaming: the bar and the moment in it.
     int Takt = 0;

@@ -8,15 +8,16 @@
 #include "engraving/Stimmennamen.h"
 #include "engraving/Systemtabelle.h"
 #include "engraving/Taktanteil.h"
-#include "engraving/Wiederholungsstrich.h"
 #include "engraving/Taktvorzeichen.h"
+#include "engraving/Verzierungsfolge.h"
+#include "engraving/Wiederholungsstrich.h"
 #include "model/Komposition.h"
 #include "model/Note.h"
 #include "model/NotenSystem.h"
 #include "model/NotenZeile.h"
-#include "model/ZeilenBlock.h"
 #include "model/TaktInfo.h"
 #include "model/TeilInfo.h"
+#include "model/ZeilenBlock.h"
 
 int TSeitenmassstab::S() const {
     return std::max(1, X(Notenlinienabstand));
@@ -84,6 +85,36 @@ TStimmrolle Rolle(size_t index, size_t anzahl) {
     return index == 0 ? TStimmrolle::Oben : TStimmrolle::Unten;
 }
 
+// The heads of a chord in ascending order, with the accidentals the bar so
+// far makes them show.
+std::vector<TSatzKopf> LiesKoepfe(const TNotenPlatz& erster, const TZeilenInhalt& zeile, int tonart,
+                                  TTaktvorzeichen& vorzeichen, bool laeuftWeiter) {
+    std::vector<TSatzKopf> koepfe;
+    for (const TNotenPlatz* ton = &erster; ton; ton = ton->GetAkkordton()) {
+        const int tonhoehe = ton->GetTonhoehe();
+        if (tonhoehe < 0) continue;
+        const TNotenschreibung n =
+            Notenschreibung(tonhoehe, ton->Vorzeichen, tonart, zeile.Schluessel);
+        const int gezeigt = vorzeichen.Zeige(n.Position, n.Stufe, n.Alteration);
+        koepfe.push_back({n.Position, gezeigt, static_cast<int>(koepfe.size()),
+                          ton->Haltebogen1 != 0 || laeuftWeiter});
+    }
+    std::sort(koepfe.begin(), koepfe.end(),
+              [](const TSatzKopf& a, const TSatzKopf& b) { return a.Position < b.Position; });
+    return koepfe;
+}
+
+TSatzVorschlag LiesVorschlag(const TVerziehrNote& g, const TZeilenInhalt& zeile, int tonart,
+                             TTaktvorzeichen& vorzeichen) {
+    TSatzVorschlag vorschlag;
+    vorschlag.Notenwert = g.Notenwert;
+    vorschlag.Koepfe = LiesKoepfe(g, zeile, tonart, vorzeichen, false);
+    for (TSatzKopf& kopf : vorschlag.Koepfe)
+        kopf.Gebunden = false;
+    vorschlag.Raum = g.GetPlatzbedarf() + 1;
+    return vorschlag;
+}
+
 // The chord a voice shows at the slice: the one it starts there, or at a bar
 // start the rest of one begun before; nothing for other continuations.
 bool LiesAkkord(const T_PS& slice, int stimme, const TZeilenInhalt& zeile, int tonart,
@@ -95,17 +126,15 @@ bool LiesAkkord(const T_PS& slice, int stimme, const TZeilenInhalt& zeile, int t
     akkord.Pause = note->Tonhoehe < 0;
     if (slice.GetNote(stimme) == note) akkord.Artikulation = note->Artikulation;
     if (akkord.Pause) return true;
-    for (const TNotenPlatz* ton = note; ton; ton = ton->GetAkkordton()) {
-        const int tonhoehe = ton->GetTonhoehe();
-        if (tonhoehe < 0) continue;
-        const TNotenschreibung n =
-            Notenschreibung(tonhoehe, ton->Vorzeichen, tonart, zeile.Schluessel);
-        const int gezeigt = vorzeichen.Zeige(n.Position, n.Stufe, n.Alteration);
-        akkord.Koepfe.push_back({n.Position, gezeigt, static_cast<int>(akkord.Koepfe.size()),
-                                 ton->Haltebogen1 != 0 || anteil.LaeuftWeiter});
-    }
-    std::sort(akkord.Koepfe.begin(), akkord.Koepfe.end(),
-              [](const TSatzKopf& a, const TSatzKopf& b) { return a.Position < b.Position; });
+    // grace notes before the note take their accidentals into the bar first
+    const bool eigeneNote = slice.GetNote(stimme) == note;
+    if (eigeneNote)
+        for (const TVerziehrNote* g : VorschlaegeVon(*note))
+            akkord.Vorschlaege.push_back(LiesVorschlag(*g, zeile, tonart, vorzeichen));
+    akkord.Koepfe = LiesKoepfe(*note, zeile, tonart, vorzeichen, anteil.LaeuftWeiter);
+    if (eigeneNote)
+        for (const TVerziehrNote* g : NachschlaegeVon(*note))
+            akkord.Nachschlaege.push_back(LiesVorschlag(*g, zeile, tonart, vorzeichen));
     return !akkord.Koepfe.empty();
 }
 
@@ -264,11 +293,14 @@ std::vector<TZeilenInhalt> Systemzeilen(TKomposition& komposition, const TSystem
         inhalt.XEnde = m.X(static_cast<long long>(sz.XUrsprung) + std::max(0, sz.Breite));
         inhalt.Schluessel = SchluesselVon(komposition, plan.Stimmen.front(), m.Kontext);
         inhalt.Vorzeichen = VorzeichenVon(anfang);
-        if (erstesSystem) inhalt.Taktangabe = anfang->TaktInfo->GetTaktart();
-        else inhalt.Taktangabe = GezeigteTaktart(anfang);
+        if (erstesSystem)
+            inhalt.Taktangabe = anfang->TaktInfo->GetTaktart();
+        else
+            inhalt.Taktangabe = GezeigteTaktart(anfang);
         inhalt.Block = plan.Block;
         inhalt.Akkolade = plan.Akkolade;
-        inhalt.Beschriftung = Zeilenbeschriftung(komposition, plan.Zeile, plan.Stimmen, system == 1);
+        inhalt.Beschriftung =
+            Zeilenbeschriftung(komposition, plan.Zeile, plan.Stimmen, system == 1);
         inhalt.WiederholungAmAnfang = StrichZwischen(nullptr, anfang, TTaktstrichArt::Einfach) ==
                                       TTaktstrichArt::WiederholungAnfang;
         // every system but the piece's first opens with its bar number

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <map>
 
-#include "engraving/Akkordzeichner.h"
 #include "engraving/Balken.h"
 #include "engraving/Balkengruppen.h"
 #include "engraving/Fahnenwahl.h"
@@ -81,8 +80,7 @@ int TZeilenmaler::ZeichneTonart(int x, const TZeilenInhalt& inhalt, int vorzeich
     return anzahl > 0 ? x + inhalt.Lage.S / 2 : x;
 }
 
-void TZeilenmaler::ZeichneKopfwechsel(const TZeilenInhalt& inhalt,
-                                       const TKopfwechsel& wechsel) {
+void TZeilenmaler::ZeichneKopfwechsel(const TZeilenInhalt& inhalt, const TKopfwechsel& wechsel) {
     const auto [erste, letzte] = Aufzuloesende(wechsel.Vorher, wechsel.Vorzeichen);
     const auto& positionen = Tonartpositionen(inhalt.Schluessel, wechsel.Vorher > 0);
     int x = wechsel.X;
@@ -97,9 +95,9 @@ void TZeilenmaler::ZeichneKopfwechsel(const TZeilenInhalt& inhalt,
         maler_.ZeichneTaktart(x + inhalt.Lage.S, inhalt.Lage.YOben, 1, *wechsel.Taktangabe);
 }
 
-void TZeilenmaler::Zeichne(const TZeilenInhalt& inhalt) {
+std::vector<TGezeichneterAkkord> TZeilenmaler::Zeichne(const TZeilenInhalt& inhalt) {
     TCanvas* canvas = maler_.GetCanvas();
-    if (!canvas) return;
+    if (!canvas) return {};
     const int lw = maler_.GetLinienbreite();
     ZeichneNotenlinien(*canvas, inhalt.Lage, inhalt.XAnfang, inhalt.XEnde, lw);
     const int kopfEnde = ZeichneZeilenkopf(inhalt);
@@ -115,10 +113,10 @@ void TZeilenmaler::Zeichne(const TZeilenInhalt& inhalt) {
         ZeichneMehrtaktpause(maler_, inhalt.Lage, pause);
     for (const auto& strich : inhalt.Taktstriche)
         ZeichneTaktstrich(*canvas, strich.Art, strich.X, inhalt.Lage, inhalt.Lage.YUnten(), lw);
-    ZeichneAkkorde(inhalt);
+    return ZeichneAkkorde(inhalt);
 }
 
-void TZeilenmaler::ZeichneAkkorde(const TZeilenInhalt& inhalt) {
+std::vector<TGezeichneterAkkord> TZeilenmaler::ZeichneAkkorde(const TZeilenInhalt& inhalt) {
     const auto& akkorde = inhalt.Akkorde;
     const TZeilenlage& lage = inhalt.Lage;
     const int s = lage.S;
@@ -158,8 +156,13 @@ void TZeilenmaler::ZeichneAkkorde(const TZeilenInhalt& inhalt) {
                                       gezeichnet[i].YKopfNah, AnzahlFahnen(akkorde[i].Notenwert),
                                       akkorde[i].Notenwert});
                 }
-                ZeichneBalken(*maler_.GetCanvas(), BerechneBalkenlage(stiele, richtung, lage),
-                              stiele, s, maler_.GetLinienbreite());
+                const TBalkenlage balkenlage = BerechneBalkenlage(stiele, richtung, lage);
+                ZeichneBalken(*maler_.GetCanvas(), balkenlage, stiele, s, maler_.GetLinienbreite());
+                for (const int i : indizes) {
+                    const int y = balkenlage.Y(gezeichnet[i].HalsX);
+                    gezeichnet[i].YOben = std::min(gezeichnet[i].YOben, y);
+                    gezeichnet[i].YUnten = std::max(gezeichnet[i].YUnten, y);
+                }
             }
             a = b;
         }
@@ -184,6 +187,7 @@ void TZeilenmaler::ZeichneAkkorde(const TZeilenInhalt& inhalt) {
             }
         }
     }
+    return gezeichnet;
 }
 
 // A group's number goes on the side most of its stems point to, a space

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engraving/Akkordzeichner.h"
 #include "engraving/Satzakkord.h"
 #include "engraving/Schluessel.h"
 #include "engraving/Taktstrich.h"
@@ -14,7 +15,6 @@
 #include "model/Taktart.h"
 
 class TMGrafik;
-struct TGezeichneterAkkord;
 class TUrsprungsSymbole;
 class TNotenTrefferliste;
 
@@ -38,9 +38,9 @@ struct TTaktnummer {
 // A change of key and/or time signature inside a row, or announced at its
 // end before a change at the next system's start.
 struct TKopfwechsel {
-    int X = 0;          // where the new signature begins
-    int Vorzeichen = 0; // > 0 sharps, < 0 flats
-    int Vorher = 0;     // the signature it replaces
+    int X = 0;                           // where the new signature begins
+    int Vorzeichen = 0;                  // > 0 sharps, < 0 flats
+    int Vorher = 0;                      // the signature it replaces
     std::optional<Taktart> Taktangabe{}; // a new time signature, if any
 };
 
@@ -54,14 +54,14 @@ struct TZeilenInhalt {
     std::vector<Taktart> Taktarten;    // metre of each bar (index TSatzAkkord::Takt)
     std::vector<TSatzTaktstrich> Taktstriche;
     std::vector<TKopfwechsel> Kopfwechsel; // signature changes inside the row
-    std::optional<TKopfwechsel> Vorschau; // courtesy signatures after the last bar line
-    bool WiederholungAmAnfang = false;         // the first bar opens a repeat
-    int Block = 0;              // block of the system definition, 0 without one
-    bool Akkolade = false;      // the block is braced rather than bracketed
-    std::string Beschriftung;   // label before the staff, empty for none
+    std::optional<TKopfwechsel> Vorschau;  // courtesy signatures after the last bar line
+    bool WiederholungAmAnfang = false;     // the first bar opens a repeat
+    int Block = 0;                         // block of the system definition, 0 without one
+    bool Akkolade = false;                 // the block is braced rather than bracketed
+    std::string Beschriftung;              // label before the staff, empty for none
     std::vector<TMehrtaktpause> Mehrtaktpausen;
     std::vector<TTaktnummer> Taktnummern; // drawn over a system's top staff
-    std::vector<TSatzAkkord> Akkorde; // in time order per voice
+    std::vector<TSatzAkkord> Akkorde;     // in time order per voice
 };
 
 class TZeilenmaler {
@@ -69,7 +69,8 @@ class TZeilenmaler {
     TZeilenmaler(TMGrafik& maler, const TUrsprungsSymbole& tabelle, TNotenTrefferliste* treffer)
         : maler_(maler), tabelle_(tabelle), treffer_(treffer) {}
 
-    void Zeichne(const TZeilenInhalt& inhalt);
+    // Answers where each chord of inhalt.Akkorde was drawn, in that order.
+    std::vector<TGezeichneterAkkord> Zeichne(const TZeilenInhalt& inhalt);
 
     // Where the first note may stand: right of clef, key and time signature.
     int KopfEnde(const TZeilenInhalt& inhalt) const;
@@ -82,7 +83,7 @@ class TZeilenmaler {
     // new time signature.
     void ZeichneKopfwechsel(const TZeilenInhalt& inhalt, const TKopfwechsel& wechsel);
     int Vorzeichenschritt(int glyphe) const;
-    void ZeichneAkkorde(const TZeilenInhalt& inhalt);
+    std::vector<TGezeichneterAkkord> ZeichneAkkorde(const TZeilenInhalt& inhalt);
     void ZeichneTupletts(const TZeilenInhalt& inhalt, const std::vector<int>& folge,
                          const std::vector<TGezeichneterAkkord>& gezeichnet,
                          const std::vector<int>& balken);
