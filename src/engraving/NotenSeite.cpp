@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engraving/GrauCanvas.h"
 #include "engraving/Haltebogen.h"
 #include "engraving/Seitenpuffer.h"
 #include "engraving/Seitenzahl.h"
@@ -47,6 +48,27 @@ int Kontext(TKomposition& k) {
     return k.GetAktLayout().Arbeitsansicht ? 2 : 0;
 }
 
+// Draws onto another canvas for as long as it lives.
+class TCanvasWechsel {
+  public:
+    TCanvasWechsel(TMGrafik& maler, TCanvas* canvas) : maler_(maler), vorher_(maler.GetCanvas()) {
+        maler_.SetCanvas(canvas);
+    }
+    ~TCanvasWechsel() { maler_.SetCanvas(vorher_); }
+    TCanvasWechsel(const TCanvasWechsel&) = delete;
+    TCanvasWechsel& operator=(const TCanvasWechsel&) = delete;
+
+  private:
+    TMGrafik& maler_;
+    TCanvas* vorher_;
+};
+
+// In the working view the composition's drawing option greys the staves
+// that do not hold the voice being edited.
+bool GrauZeichnen(TKomposition& k, const TZeilenInhalt& zeile, int aktuelle) {
+    if (!k.GetAktLayout().Arbeitsansicht || !k.Seitenflag) return false;
+    return std::find(zeile.Stimmen.begin(), zeile.Stimmen.end(), aktuelle) == zeile.Stimmen.end();
+}
 } // namespace
 
 TNotenSeite::TNotenSeite(const TUrsprungsSymbole& tabelle, const TGlyphBitmapQuelle* bitmaps)
@@ -159,7 +181,12 @@ void TNotenSeite::ZeichneAb(T_PS*, TKomposition& komposition, int seite, int ers
 void TNotenSeite::ZeichneSystem(TKomposition& komposition, int system, const TSeitenmassstab& m) {
     TZeilenmaler maler(*this, symbole_, &treffer_);
     const std::vector<TZeilenInhalt> zeilen = Systemzeilen(komposition, *systeme_, system, m);
+    const int aktuelle = komposition.GetAktStimme();
     for (const TZeilenInhalt& zeile : zeilen) {
+        TCanvas& canvas = *GetCanvas();
+        TGrauCanvas grau(canvas);
+        const TCanvasWechsel wechsel(*this,
+                                     GrauZeichnen(komposition, zeile, aktuelle) ? &grau : &canvas);
         maler.Zeichne(zeile);
         SammleSymbole(zeile);
     }

@@ -36,6 +36,7 @@ struct TZeilenplan {
     int Block = 0;
     const TNotenZeile* Zeile = nullptr;
     bool Akkolade = false;
+    bool StricheDurch = false; // the block's bar lines run through its staves
 };
 
 // A shown line with the voices that exist, or none when it shows none.
@@ -65,6 +66,7 @@ std::vector<TZeilenplan> Zeilenplaene(TKomposition& komposition, const TNotenSys
                 if (!plan) continue;
                 plan->Block = b;
                 plan->Akkolade = erste && erste->Klammer;
+                plan->StricheDurch = block->TaktstricheDurch;
                 plaene.push_back(std::move(*plan));
             }
         }
@@ -155,7 +157,8 @@ int Vorschau(TZeilenInhalt& inhalt, const TSystemrahmen& rahmen, int tonart,
              const TSeitenmassstab& m) {
     const int platz = rahmen.zeile->Zeilenendplatz;
     if (!rahmen.ende || platz <= 0) return inhalt.XEnde;
-    const int neu = VorzeichenVon(rahmen.ende);
+    const TTeilInfo* teil = rahmen.ende->TaktInfo->Teil.get();
+    const int neu = teil && teil->KeinZeilenendvorzeichen ? tonart : VorzeichenVon(rahmen.ende);
     const auto zeit = GezeigteTaktart(rahmen.ende);
     if (neu == tonart && !zeit) return inhalt.XEnde;
     const int strichX = AufDerZeile(
@@ -257,6 +260,7 @@ std::vector<TZeilenInhalt> Systemzeilen(TKomposition& komposition, const TSystem
     const bool erstesSystem = sz.ErsterTakt <= 1;
 
     int nummer = 0;
+    std::vector<bool> durch; // per row: its bar lines reach the next row
     for (const TZeilenplan& plan : Zeilenplaene(komposition, anfang->TaktInfo->Get_AktSystem())) {
         TZeilenInhalt inhalt;
         inhalt.Lage = {m.X(sz.YPos + m.Einheiten(plan.Abstand)), m.S()};
@@ -267,6 +271,7 @@ std::vector<TZeilenInhalt> Systemzeilen(TKomposition& komposition, const TSystem
         if (erstesSystem) inhalt.Taktangabe = anfang->TaktInfo->GetTaktart();
         else inhalt.Taktangabe = GezeigteTaktart(anfang);
         inhalt.Block = plan.Block;
+        inhalt.Stimmen = plan.Stimmen;
         inhalt.Akkolade = plan.Akkolade;
         inhalt.Beschriftung = Zeilenbeschriftung(komposition, plan.Zeile, plan.Stimmen, system == 1);
         inhalt.WiederholungAmAnfang = StrichZwischen(nullptr, anfang, TTaktstrichArt::Einfach) ==
@@ -279,6 +284,11 @@ std::vector<TZeilenInhalt> Systemzeilen(TKomposition& komposition, const TSystem
         for (auto& akkord : inhalt.Akkorde)
             akkord.Zeile = nummer;
         zeilen.push_back(std::move(inhalt));
+        durch.push_back(plan.StricheDurch);
     }
+    // Through a block the bar lines run on across the gap to the next staff.
+    for (size_t i = 0; i + 1 < zeilen.size(); ++i)
+        if (durch[i] && zeilen[i].Block > 0 && zeilen[i + 1].Block == zeilen[i].Block)
+            zeilen[i].TaktstrichUnten = zeilen[i + 1].Lage.YOben;
     return zeilen;
 }

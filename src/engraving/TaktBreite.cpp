@@ -35,7 +35,10 @@ int Aufloesungsbreite(const TTaktInfo& takt, const TTaktmessung& m) {
 
 int KopfErsterTakt(const T_PS& s, const TTaktInfo& takt, const TTaktmessung& m) {
     int kopf = 5 * (Vorzeichenzahl(takt, m) + 6);
-    if (!s.Vorgaenger()) kopf += takt.GetUeberbreite() + 15;
+    // The piece's opening time signature gets its room from Taktartbreite
+    // like every other shown one; counted here as well it pushed the first
+    // notes three spaces off the signature.
+    if (!s.Vorgaenger()) kopf += takt.GetUeberbreite();
     if (HatSymbol(s.Symbole.get(), Symbolart::WiederholungAuf)) kopf += 20;
     if (HatSymbol(s.Symbole.get(), Symbolart::Segno1)) kopf += 25;
     return kopf;

@@ -58,10 +58,16 @@ struct TZeilenInhalt {
     bool WiederholungAmAnfang = false;         // the first bar opens a repeat
     int Block = 0;              // block of the system definition, 0 without one
     bool Akkolade = false;      // the block is braced rather than bracketed
+    // Where the bar lines end: the next staff's top when they run through
+    // the block, else (0) the staff's bottom line.
+    int TaktstrichUnten = 0;
     std::string Beschriftung;   // label before the staff, empty for none
+    std::vector<int> Stimmen;   // the voices on this staff
     std::vector<TMehrtaktpause> Mehrtaktpausen;
     std::vector<TTaktnummer> Taktnummern; // drawn over a system's top staff
     std::vector<TSatzAkkord> Akkorde; // in time order per voice
+
+    int StrichUnten() const { return TaktstrichUnten > 0 ? TaktstrichUnten : Lage.YUnten(); }
 };
 
 class TZeilenmaler {
@@ -76,6 +82,7 @@ class TZeilenmaler {
 
   private:
     int ZeichneZeilenkopf(const TZeilenInhalt& inhalt);
+    void ZeichneSchluessel(int x, const TZeilenInhalt& inhalt);
     // The key signature from x on; answers the x after it.
     int ZeichneTonart(int x, const TZeilenInhalt& inhalt, int vorzeichen);
     // The naturals cancelling what the new key drops, the new key, then the

@@ -9,6 +9,7 @@
 #include "SeitenHilfen.h"
 #include "model/Komposition.h"
 #include "model/TaktInfo.h"
+#include "model/TeilInfo.h"
 
 using namespace layouttest;
 
@@ -74,4 +75,66 @@ TEST(KopfwechselTest, ATimeChangeInsideARowFollowsItsBarLine) {
     const Systemzeile& erstes = bild.systeme.GetSystem(1);
     const int strichX = erstes.XUrsprung + dritter->TaktInfo->XImSystem * s / 5 - s / 2;
     EXPECT_GE(GlyphenIn(bild, 1, strichX, strichX + 3 * s, s), 2) << "3/4 after the bar line";
+}
+
+namespace {
+// Sets the key `vorzeichen` at bar `takt`: the first bar opens the piece's
+// part, later bars change the key with an auxiliary part, as a key change
+// inside a section does.
+TTeilInfo& SetzeTonart(TKomposition& k, int takt, int vorzeichen) {
+    TTeilInfo teil;
+    teil.Vorzeichen = vorzeichen;
+    k.SetzeTeil(Takt(k, takt), teil, takt > 1);
+    return *Takt(k, takt)->TaktInfo->Teil;
+}
+} // namespace
+
+// The widest key signature of a part start counts the naturals cancelling
+// the old key and the accidentals of the new one.
+TEST(KopfwechselTest, APartStartKnowsHowWideItsKeyChangeIs) {
+    struct Fall {
+        int vorher, neu;
+        bool keineAufloesung, keinZeilenende;
+        int breite, amZeilenanfang;
+    };
+    const Fall faelle[] = {
+        {0, 2, false, false, 2, 2},  {3, -1, false, false, 4, 1}, {3, 1, false, false, 3, 1},
+        {3, -1, true, false, 1, 1},  {2, 2, false, false, 0, 2},  {0, 2, false, true, 0, 2},
+        {-2, 0, false, false, 2, 0},
+    };
+    for (const Fall& f : faelle) {
+        auto k = Notenpartitur(3, Ticks::Viertel, 2);
+        SetzeTonart(*k, 1, f.vorher);
+        TTeilInfo& teil = SetzeTonart(*k, 2, f.neu);
+        teil.KeineAufloesung = f.keineAufloesung;
+        teil.KeinZeilenendvorzeichen = f.keinZeilenende;
+        TSystemtabelle t;
+        BerechneLayout(*k, t);
+        EXPECT_EQ(teil.GetMaxVorz(false), f.breite) << f.vorher << " to " << f.neu;
+        EXPECT_EQ(teil.GetMaxVorz(true), f.amZeilenanfang) << f.vorher << " to " << f.neu;
+    }
+}
+
+TEST(KopfwechselTest, AKeyChangeAtASystemStartIsAnnouncedAtTheEndOfTheSystemBefore) {
+    for (const bool keinZeilenende : {false, true}) {
+        auto k = Notenpartitur(12, Ticks::Viertel, 1);
+        k->GetAktLayout().TaktAnzahl = 4;
+        k->GetAktLayout().Instrumentnamen = false;
+        SetzeTonart(*k, 5, 3).KeinZeilenendvorzeichen = keinZeilenende;
+        TSeitenbild bild;
+        ZeichneErsteSeite(*k, bild);
+        const Systemzeile& erstes = bild.systeme.GetSystem(1);
+        ASSERT_EQ(bild.systeme.GetSystem(2).ErsterTakt, 5);
+        const int s = k->GetAktLayout().Notenlinienabstand;
+        const int ende = erstes.XUrsprung + erstes.Breite;
+        if (keinZeilenende) {
+            EXPECT_EQ(erstes.Zeilenendplatz, 0) << "no room kept for a key not shown";
+            EXPECT_EQ(LetzterTaktstrich(bild, 1, s), ende);
+            continue;
+        }
+        ASSERT_GE(erstes.Zeilenendplatz, 3) << "room for three sharps";
+        const int strich = LetzterTaktstrich(bild, 1, s);
+        EXPECT_EQ(strich, ende - erstes.Zeilenendplatz * s);
+        EXPECT_EQ(GlyphenIn(bild, 1, strich, ende, s), 3) << "the three sharps after it";
+    }
 }
