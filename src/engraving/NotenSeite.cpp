@@ -48,17 +48,23 @@ int Kontext(TKomposition& k) {
     return k.GetAktLayout().Arbeitsansicht ? 2 : 0;
 }
 
-// Draws onto another canvas for as long as it lives.
+// Draws onto another canvas for as long as it lives, starting each with the
+// plain pen: what draws with the pen in force takes the canvas's colour.
 class TCanvasWechsel {
   public:
     TCanvasWechsel(TMGrafik& maler, TCanvas* canvas) : maler_(maler), vorher_(maler.GetCanvas()) {
-        maler_.SetCanvas(canvas);
+        Wechsle(canvas);
     }
-    ~TCanvasWechsel() { maler_.SetCanvas(vorher_); }
+    ~TCanvasWechsel() { Wechsle(vorher_); }
     TCanvasWechsel(const TCanvasWechsel&) = delete;
     TCanvasWechsel& operator=(const TCanvasWechsel&) = delete;
 
   private:
+    void Wechsle(TCanvas* canvas) {
+        maler_.SetCanvas(canvas);
+        if (canvas) canvas->SetzeStift(maler_.GetLinienbreite(), Schwarz);
+    }
+
     TMGrafik& maler_;
     TCanvas* vorher_;
 };
@@ -163,7 +169,7 @@ void TNotenSeite::ZeichneAb(T_PS*, TKomposition& komposition, int seite, int ers
     initGroesseUndText(s, layout.Schriftart[0], layout.Notenschrift, layout.Schriftart[1]);
     treffer_.Leeren();
     boegen_.Loesche();
-    bogenZeilenY_.clear();
+    bogenZeilen_.clear();
     sliceOrte_.clear();
     wartende_.clear();
     if (systeme_ && erstesSystem >= 1) {
@@ -183,13 +189,13 @@ void TNotenSeite::ZeichneSystem(TKomposition& komposition, int system, const TSe
     const std::vector<TZeilenInhalt> zeilen = Systemzeilen(komposition, *systeme_, system, m);
     const int aktuelle = komposition.GetAktStimme();
     for (const TZeilenInhalt& zeile : zeilen) {
-        TCanvas& canvas = *GetCanvas();
-        TGrauCanvas grau(canvas);
-        const TCanvasWechsel wechsel(*this,
-                                     GrauZeichnen(komposition, zeile, aktuelle) ? &grau : &canvas);
+        zeileGrau_ = GrauZeichnen(komposition, zeile, aktuelle);
+        TGrauCanvas grau(*GetCanvas());
+        const TCanvasWechsel wechsel(*this, zeileGrau_ ? &grau : GetCanvas());
         maler.Zeichne(zeile);
         SammleSymbole(zeile);
     }
+    zeileGrau_ = false;
     ZeichneSystemanfang(*this, zeilen);
 }
 
@@ -213,10 +219,10 @@ void TNotenSeite::SammleListe(TSymbolListe* erstes, const TSatzAkkord& akkord,
                               const TZeilenlage& lage, int lokal) {
     for (TSymbolListe* sym = erstes; sym; sym = sym->GetNaechstes()) {
         if (IstBogen(*sym)) {
-            if (boegen_.Insert(sym, akkord.Slice)) bogenZeilenY_.push_back(lage.YOben);
+            if (boegen_.Insert(sym, akkord.Slice)) bogenZeilen_.push_back({lage.YOben, zeileGrau_});
         } else if (sym->Laenge > 0) {
             post_.Insert(sym, akkord.Slice, lokal);
-            wartende_.push_back({sym, akkord.Slice, lage});
+            wartende_.push_back({sym, akkord.Slice, lage, zeileGrau_});
         } else {
             ZeichneSymbol(*this, symbole_, *sym, {akkord.X, akkord.X, lage});
         }
@@ -242,6 +248,8 @@ void TNotenSeite::ZeichneWartendeSymbole() {
         const int x1 = anfang->second.first;
         const std::optional<int> ende = EndeX(w.Slice, w.Symbol->Laenge);
         const int x2 = ende && *ende > x1 ? *ende + w.Lage.S : x1 + 4 * w.Lage.S;
+        TGrauCanvas grau(*GetCanvas());
+        const TCanvasWechsel wechsel(*this, w.Grau ? &grau : GetCanvas());
         ZeichneSymbol(*this, symbole_, *w.Symbol, {x1, x2, w.Lage});
     }
     wartende_.clear();
@@ -258,7 +266,9 @@ void TNotenSeite::ZeichneBoegen(const TSeitenmassstab& m) {
         const int x1 = anfang->second.first + s / 2;
         const std::optional<int> ende = EndeX(bogen.Slice, bogen.Symbol->Laenge);
         const int x2 = ende && *ende > x1 ? *ende + s / 2 : x1 + 4 * s;
-        ZeichneHaltebogen(*GetCanvas(), {x1, x2, bogenZeilenY_[i] - s, true}, s);
+        TGrauCanvas grau(*GetCanvas());
+        TCanvas& canvas = bogenZeilen_[i].Grau ? grau : *GetCanvas();
+        ZeichneHaltebogen(canvas, {x1, x2, bogenZeilen_[i].YOben - s, true}, s);
     }
     sliceOrte_.clear();
 }

@@ -87,12 +87,18 @@ class TNotenSeite : public TMGrafik {
     TPostZeichnen post_;
     Tpostboegen boegen_;
     TNotenTrefferliste treffer_;
-    std::vector<int> bogenZeilenY_; // top of the staff each deferred slur belongs to
+    struct TBogenzeile {
+        int YOben; // top of the staff the deferred slur belongs to
+        bool Grau; // its staff was greyed
+    };
+    std::vector<TBogenzeile> bogenZeilen_;
+    bool zeileGrau_ = false;                               // the row being drawn is greyed
     std::map<const T_PS*, std::pair<int, int>> sliceOrte_; // x and staff top of the slices drawn
     struct TWartendesSymbol {
         const TSymbolListe* Symbol;
         const T_PS* Slice;
         TZeilenlage Lage;
+        bool Grau;
     };
     // The spanning symbols of this page, drawn after its last slice; kept
     // apart from the deferred list, which outlives the page.

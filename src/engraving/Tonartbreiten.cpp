@@ -49,7 +49,10 @@ TTonartbreite Breite(std::optional<int> vorher, const TTeilInfo& teil,
         if (alt == neu) continue;
         const auto [erste, letzte] = Aufzuloesende(alt, neu);
         const int aufloesungen = teil.KeineAufloesung ? 0 : letzte - erste;
-        breite.AmTakt = std::max(breite.AmTakt, aufloesungen + vorzeichen);
+        // naturals and the new key stand half a space apart, the key half a
+        // space before the staff's end: one space more
+        const int luecke = aufloesungen > 0 && vorzeichen > 0 ? 1 : 0;
+        breite.AmTakt = std::max(breite.AmTakt, aufloesungen + luecke + vorzeichen);
     }
     return breite;
 }

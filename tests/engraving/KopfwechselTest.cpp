@@ -90,7 +90,7 @@ TTeilInfo& SetzeTonart(TKomposition& k, int takt, int vorzeichen) {
 } // namespace
 
 // The widest key signature of a part start counts the naturals cancelling
-// the old key and the accidentals of the new one.
+// the old key and the accidentals of the new one, a space between the two.
 TEST(KopfwechselTest, APartStartKnowsHowWideItsKeyChangeIs) {
     struct Fall {
         int vorher, neu;
@@ -98,7 +98,7 @@ TEST(KopfwechselTest, APartStartKnowsHowWideItsKeyChangeIs) {
         int breite, amZeilenanfang;
     };
     const Fall faelle[] = {
-        {0, 2, false, false, 2, 2},  {3, -1, false, false, 4, 1}, {3, 1, false, false, 3, 1},
+        {0, 2, false, false, 2, 2},  {3, -1, false, false, 5, 1}, {3, 1, false, false, 4, 1},
         {3, -1, true, false, 1, 1},  {2, 2, false, false, 0, 2},  {0, 2, false, true, 0, 2},
         {-2, 0, false, false, 2, 0},
     };
@@ -115,26 +115,37 @@ TEST(KopfwechselTest, APartStartKnowsHowWideItsKeyChangeIs) {
     }
 }
 
+// The courtesy key follows the system's last bar line: the naturals for
+// what the old key drops, then the new key, all within the staff.
 TEST(KopfwechselTest, AKeyChangeAtASystemStartIsAnnouncedAtTheEndOfTheSystemBefore) {
-    for (const bool keinZeilenende : {false, true}) {
+    struct Fall {
+        int vorher, neu;
+        bool keinZeilenende;
+        int glyphen;
+    };
+    // at this staff space a natural is drawn with lines, not as a glyph
+    const Fall faelle[] = {{0, 3, false, 3}, {1, -2, false, 2}, {0, 3, true, 0}};
+    for (const Fall& f : faelle) {
         auto k = Notenpartitur(12, Ticks::Viertel, 1);
         k->GetAktLayout().TaktAnzahl = 4;
         k->GetAktLayout().Instrumentnamen = false;
-        SetzeTonart(*k, 5, 3).KeinZeilenendvorzeichen = keinZeilenende;
+        SetzeTonart(*k, 1, f.vorher);
+        SetzeTonart(*k, 5, f.neu).KeinZeilenendvorzeichen = f.keinZeilenende;
         TSeitenbild bild;
         ZeichneErsteSeite(*k, bild);
         const Systemzeile& erstes = bild.systeme.GetSystem(1);
         ASSERT_EQ(bild.systeme.GetSystem(2).ErsterTakt, 5);
         const int s = k->GetAktLayout().Notenlinienabstand;
         const int ende = erstes.XUrsprung + erstes.Breite;
-        if (keinZeilenende) {
+        if (f.keinZeilenende) {
             EXPECT_EQ(erstes.Zeilenendplatz, 0) << "no room kept for a key not shown";
             EXPECT_EQ(LetzterTaktstrich(bild, 1, s), ende);
             continue;
         }
-        ASSERT_GE(erstes.Zeilenendplatz, 3) << "room for three sharps";
         const int strich = LetzterTaktstrich(bild, 1, s);
-        EXPECT_EQ(strich, ende - erstes.Zeilenendplatz * s);
-        EXPECT_EQ(GlyphenIn(bild, 1, strich, ende, s), 3) << "the three sharps after it";
+        EXPECT_EQ(strich, ende - erstes.Zeilenendplatz * s) << f.vorher << " to " << f.neu;
+        EXPECT_EQ(GlyphenIn(bild, 1, strich, ende, s), f.glyphen) << f.vorher << " to " << f.neu;
+        EXPECT_EQ(GlyphenIn(bild, 1, ende - s, ende + 4 * s, s), 0)
+            << f.vorher << " to " << f.neu << ": ends before the staff does";
     }
 }
