@@ -8,15 +8,15 @@
 #include "engraving/Stimmennamen.h"
 #include "engraving/Systemtabelle.h"
 #include "engraving/Taktanteil.h"
-#include "engraving/Wiederholungsstrich.h"
 #include "engraving/Taktvorzeichen.h"
+#include "engraving/Wiederholungsstrich.h"
 #include "model/Komposition.h"
 #include "model/Note.h"
 #include "model/NotenSystem.h"
 #include "model/NotenZeile.h"
-#include "model/ZeilenBlock.h"
 #include "model/TaktInfo.h"
 #include "model/TeilInfo.h"
+#include "model/ZeilenBlock.h"
 
 int TSeitenmassstab::S() const {
     return std::max(1, X(Notenlinienabstand));
@@ -167,6 +167,11 @@ int Vorschau(TZeilenInhalt& inhalt, const TSystemrahmen& rahmen, int tonart,
     return strichX;
 }
 
+// A change of key is marked off by a double bar line.
+TTaktstrichArt GewoehnlicherStrich(bool tonartwechsel) {
+    return tonartwechsel ? TTaktstrichArt::Doppelt : TTaktstrichArt::Einfach;
+}
+
 void FuelleZeile(TZeilenInhalt& inhalt, const TSystemrahmen& rahmen,
                  const std::vector<int>& stimmen, TKomposition& komposition,
                  const TSeitenmassstab& m) {
@@ -193,16 +198,16 @@ void FuelleZeile(TZeilenInhalt& inhalt, const TSystemrahmen& rahmen,
             const int strichX =
                 AufDerZeile(inhalt, m.X(ursprung + m.Einheiten(s->TaktInfo->XImSystem))) -
                 m.S() / 2;
+            const int neu = VorzeichenVon(s);
             if (s != rahmen.anfang) {
                 inhalt.Taktstriche.push_back(
-                    {strichX, StrichZwischen(letzterTakt, s, TTaktstrichArt::Einfach)});
+                    {strichX, StrichZwischen(letzterTakt, s, GewoehnlicherStrich(neu != tonart))});
                 if (s->TaktInfo->NummerZeigen)
                     inhalt.Taktnummern.push_back({strichX, s->TaktInfo->Taktnummer});
             }
             letzterTakt = s;
             // A key or time change inside the row: its signatures follow the
             // bar line and the bar's notes are spelt in the new key.
-            const int neu = VorzeichenVon(s);
             const auto zeit = GezeigteTaktart(s);
             if (s != rahmen.anfang && (neu != tonart || zeit)) {
                 inhalt.Kopfwechsel.push_back({strichX + m.S() / 2, neu, tonart, zeit});
@@ -233,15 +238,24 @@ void FuelleZeile(TZeilenInhalt& inhalt, const TSystemrahmen& rahmen,
     }
     const bool stueckende = !rahmen.ende;
     const int schlussX = Vorschau(inhalt, rahmen, tonart, m);
+    const bool tonartAngekuendigt =
+        inhalt.Vorschau && inhalt.Vorschau->Vorzeichen != inhalt.Vorschau->Vorher;
     inhalt.Taktstriche.push_back(
         {schlussX, StrichZwischen(letzterTakt, nullptr,
-                                  stueckende ? TTaktstrichArt::Schluss : TTaktstrichArt::Einfach)});
+                                  stueckende ? TTaktstrichArt::Schluss
+                                             : GewoehnlicherStrich(tonartAngekuendigt))});
     // a multi-bar rest reaches the next bar line drawn
     for (TMehrtaktpause& pause : inhalt.Mehrtaktpausen) {
         pause.X2 = schlussX;
         for (const TSatzTaktstrich& strich : inhalt.Taktstriche)
             if (strich.X > pause.X1) pause.X2 = std::min(pause.X2, strich.X);
     }
+}
+// A short last system's staves end with its music instead of running on
+// empty to the right margin.
+long long Notenlinienlaenge(const Systemzeile& sz, const TSeitenmassstab& m) {
+    const long long leer = std::clamp<long long>(sz.Restraum, 0, 1 << 16) * m.Notenlinienabstand;
+    return std::max<long long>(0, sz.Breite - leer);
 }
 } // namespace
 
@@ -265,15 +279,18 @@ std::vector<TZeilenInhalt> Systemzeilen(TKomposition& komposition, const TSystem
         TZeilenInhalt inhalt;
         inhalt.Lage = {m.X(sz.YPos + m.Einheiten(plan.Abstand)), m.S()};
         inhalt.XAnfang = m.X(sz.XUrsprung);
-        inhalt.XEnde = m.X(static_cast<long long>(sz.XUrsprung) + std::max(0, sz.Breite));
+        inhalt.XEnde = m.X(static_cast<long long>(sz.XUrsprung) + Notenlinienlaenge(sz, m));
         inhalt.Schluessel = SchluesselVon(komposition, plan.Stimmen.front(), m.Kontext);
         inhalt.Vorzeichen = VorzeichenVon(anfang);
-        if (erstesSystem) inhalt.Taktangabe = anfang->TaktInfo->GetTaktart();
-        else inhalt.Taktangabe = GezeigteTaktart(anfang);
+        if (erstesSystem)
+            inhalt.Taktangabe = anfang->TaktInfo->GetTaktart();
+        else
+            inhalt.Taktangabe = GezeigteTaktart(anfang);
         inhalt.Block = plan.Block;
         inhalt.Stimmen = plan.Stimmen;
         inhalt.Akkolade = plan.Akkolade;
-        inhalt.Beschriftung = Zeilenbeschriftung(komposition, plan.Zeile, plan.Stimmen, system == 1);
+        inhalt.Beschriftung =
+            Zeilenbeschriftung(komposition, plan.Zeile, plan.Stimmen, system == 1);
         inhalt.WiederholungAmAnfang = StrichZwischen(nullptr, anfang, TTaktstrichArt::Einfach) ==
                                       TTaktstrichArt::WiederholungAnfang;
         // every system but the piece's first opens with its bar number

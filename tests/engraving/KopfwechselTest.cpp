@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "LayoutHilfen.h"
 #include "Linienzug.h"
 #include "SeitenHilfen.h"
+#include "engraving/SystemInhalt.h"
 #include "model/Komposition.h"
 #include "model/TaktInfo.h"
 #include "model/TeilInfo.h"
@@ -148,4 +150,31 @@ TEST(KopfwechselTest, AKeyChangeAtASystemStartIsAnnouncedAtTheEndOfTheSystemBefo
         EXPECT_EQ(GlyphenIn(bild, 1, ende - s, ende + 4 * s, s), 0)
             << f.vorher << " to " << f.neu << ": ends before the staff does";
     }
+}
+
+// A key change is marked off by a double bar line, inside a row as at the
+// end of the system before it; a time change alone keeps the plain line.
+TEST(KopfwechselTest, AKeyChangeIsPrecededByADoubleBarLine) {
+    auto k = Notenpartitur(12, Ticks::Viertel, 1);
+    k->GetAktLayout().TaktAnzahl = 4;
+    SetzeTonart(*k, 3, 2);
+    SetzeTonart(*k, 5, -1);
+    for (int n = 10; n <= 12; ++n)
+        Takt(*k, n)->TaktInfo->Settaktart(MacheTaktart(3, 4), 0);
+    TSystemtabelle t;
+    BerechneLayout(*k, t);
+    ASSERT_EQ(t.GetSystem(2).ErsterTakt, 5);
+    ASSERT_EQ(t.GetSystem(3).ErsterTakt, 9);
+    const TSeitenmassstab m{1.0, k->GetAktLayout().Notenlinienabstand, 0};
+    const auto arten = [&](int system) {
+        const std::vector<TZeilenInhalt> zeilen = Systemzeilen(*k, t, system, m);
+        std::vector<TTaktstrichArt> a;
+        for (const TSatzTaktstrich& strich : zeilen.at(0).Taktstriche)
+            a.push_back(strich.Art);
+        return a;
+    };
+    using A = TTaktstrichArt;
+    EXPECT_EQ(arten(1), (std::vector{A::Einfach, A::Doppelt, A::Einfach, A::Doppelt}));
+    EXPECT_EQ(arten(2), (std::vector{A::Einfach, A::Einfach, A::Einfach, A::Einfach}));
+    EXPECT_EQ(arten(3), (std::vector{A::Einfach, A::Einfach, A::Einfach, A::Schluss}));
 }
