@@ -133,10 +133,17 @@ TSchluesselart SchluesselVon(TKomposition& komposition, int stimme, int kontext)
     return SchluesselAusCode(info->Schluessel[kontext]);
 }
 
-int VorzeichenVon(const T_PS* taktanfang) {
+// The key the row writes at the bar: none on a staff set to do without key
+// signatures (always C major).
+int VorzeichenVon(const TZeilenInhalt& inhalt, const T_PS* taktanfang) {
     const TTeilInfo* teil =
         taktanfang && taktanfang->TaktInfo ? taktanfang->TaktInfo->GetTeilInForce() : nullptr;
-    return teil ? std::clamp<int>(teil->Vorzeichen, -7, 7) : 0;
+    return teil && !inhalt.OhneTonart ? std::clamp<int>(teil->Vorzeichen, -7, 7) : 0;
+}
+
+bool OhneTonart(TKomposition& komposition, int stimme, int kontext) {
+    const TStimmInfo* info = komposition.GetStimmInfo(stimme);
+    return info && kontext >= 0 && kontext <= 2 && info->KeineTonart[kontext] != 0;
 }
 
 int AufDerZeile(const TZeilenInhalt& inhalt, int x) {
@@ -158,7 +165,8 @@ int Vorschau(TZeilenInhalt& inhalt, const TSystemrahmen& rahmen, int tonart,
     const int platz = rahmen.zeile->Zeilenendplatz;
     if (!rahmen.ende || platz <= 0) return inhalt.XEnde;
     const TTeilInfo* teil = rahmen.ende->TaktInfo->Teil.get();
-    const int neu = teil && teil->KeinZeilenendvorzeichen ? tonart : VorzeichenVon(rahmen.ende);
+    const int neu =
+        teil && teil->KeinZeilenendvorzeichen ? tonart : VorzeichenVon(inhalt, rahmen.ende);
     const auto zeit = GezeigteTaktart(rahmen.ende);
     if (neu == tonart && !zeit) return inhalt.XEnde;
     const int strichX = AufDerZeile(
@@ -198,7 +206,7 @@ void FuelleZeile(TZeilenInhalt& inhalt, const TSystemrahmen& rahmen,
             const int strichX =
                 AufDerZeile(inhalt, m.X(ursprung + m.Einheiten(s->TaktInfo->XImSystem))) -
                 m.S() / 2;
-            const int neu = VorzeichenVon(s);
+            const int neu = VorzeichenVon(inhalt, s);
             if (s != rahmen.anfang) {
                 inhalt.Taktstriche.push_back(
                     {strichX, StrichZwischen(letzterTakt, s, GewoehnlicherStrich(neu != tonart))});
@@ -281,7 +289,8 @@ std::vector<TZeilenInhalt> Systemzeilen(TKomposition& komposition, const TSystem
         inhalt.XAnfang = m.X(sz.XUrsprung);
         inhalt.XEnde = m.X(static_cast<long long>(sz.XUrsprung) + Notenlinienlaenge(sz, m));
         inhalt.Schluessel = SchluesselVon(komposition, plan.Stimmen.front(), m.Kontext);
-        inhalt.Vorzeichen = VorzeichenVon(anfang);
+        inhalt.OhneTonart = OhneTonart(komposition, plan.Stimmen.front(), m.Kontext);
+        inhalt.Vorzeichen = VorzeichenVon(inhalt, anfang);
         if (erstesSystem)
             inhalt.Taktangabe = anfang->TaktInfo->GetTaktart();
         else

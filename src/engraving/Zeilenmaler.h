@@ -38,9 +38,9 @@ struct TTaktnummer {
 // A change of key and/or time signature inside a row, or announced at its
 // end before a change at the next system's start.
 struct TKopfwechsel {
-    int X = 0;          // where the new signature begins
-    int Vorzeichen = 0; // > 0 sharps, < 0 flats
-    int Vorher = 0;     // the signature it replaces
+    int X = 0;                           // where the new signature begins
+    int Vorzeichen = 0;                  // > 0 sharps, < 0 flats
+    int Vorher = 0;                      // the signature it replaces
     std::optional<Taktart> Taktangabe{}; // a new time signature, if any
 };
 
@@ -50,22 +50,23 @@ struct TZeilenInhalt {
     int XEnde = 0;   // staff end
     TSchluesselart Schluessel = TSchluesselart::Violin;
     int Vorzeichen = 0;                // key signature: > 0 sharps, < 0 flats
+    bool OhneTonart = false;           // the staff is written without key signatures
     std::optional<Taktart> Taktangabe; // time signature at the start, if shown
     std::vector<Taktart> Taktarten;    // metre of each bar (index TSatzAkkord::Takt)
     std::vector<TSatzTaktstrich> Taktstriche;
     std::vector<TKopfwechsel> Kopfwechsel; // signature changes inside the row
-    std::optional<TKopfwechsel> Vorschau; // courtesy signatures after the last bar line
-    bool WiederholungAmAnfang = false;         // the first bar opens a repeat
-    int Block = 0;              // block of the system definition, 0 without one
-    bool Akkolade = false;      // the block is braced rather than bracketed
+    std::optional<TKopfwechsel> Vorschau;  // courtesy signatures after the last bar line
+    bool WiederholungAmAnfang = false;     // the first bar opens a repeat
+    int Block = 0;                         // block of the system definition, 0 without one
+    bool Akkolade = false;                 // the block is braced rather than bracketed
     // Where the bar lines end: the next staff's top when they run through
     // the block, else (0) the staff's bottom line.
     int TaktstrichUnten = 0;
-    std::string Beschriftung;   // label before the staff, empty for none
-    std::vector<int> Stimmen;   // the voices on this staff
+    std::string Beschriftung; // label before the staff, empty for none
+    std::vector<int> Stimmen; // the voices on this staff
     std::vector<TMehrtaktpause> Mehrtaktpausen;
     std::vector<TTaktnummer> Taktnummern; // drawn over a system's top staff
-    std::vector<TSatzAkkord> Akkorde; // in time order per voice
+    std::vector<TSatzAkkord> Akkorde;     // in time order per voice
 
     int StrichUnten() const { return TaktstrichUnten > 0 ? TaktstrichUnten : Lage.YUnten(); }
 };

@@ -10,6 +10,8 @@
 #include "SeitenHilfen.h"
 #include "engraving/SystemInhalt.h"
 #include "model/Komposition.h"
+#include "model/Note.h"
+#include "model/StimmInfo.h"
 #include "model/TaktInfo.h"
 #include "model/TeilInfo.h"
 
@@ -177,4 +179,28 @@ TEST(KopfwechselTest, AKeyChangeIsPrecededByADoubleBarLine) {
     EXPECT_EQ(arten(1), (std::vector{A::Einfach, A::Doppelt, A::Einfach, A::Doppelt}));
     EXPECT_EQ(arten(2), (std::vector{A::Einfach, A::Einfach, A::Einfach, A::Einfach}));
     EXPECT_EQ(arten(3), (std::vector{A::Einfach, A::Einfach, A::Einfach, A::Schluss}));
+}
+
+// A voice set to do without key signatures is written in C major: no
+// signature at the start or at a change, and the accidentals with the notes.
+TEST(KopfwechselTest, AStaffWithoutKeySignaturesWritesTheAccidentalsWithTheNotes) {
+    auto k = Notenpartitur(4, Ticks::Viertel, 2);
+    k->GetAktLayout().TaktAnzahl = 4;
+    k->GetStimmInfo(2)->KeineTonart[0] = 1;
+    SetzeTonart(*k, 1, 2);
+    SetzeTonart(*k, 3, -1);
+    for (const int v : {1, 2})
+        Takt(*k, 1)->GetNote(v)->Tonhoehe = 66; // F sharp 4
+    TSystemtabelle t;
+    BerechneLayout(*k, t);
+    const TSeitenmassstab m{1.0, k->GetAktLayout().Notenlinienabstand, 0};
+    const std::vector<TZeilenInhalt> zeilen = Systemzeilen(*k, t, 1, m);
+    ASSERT_EQ(zeilen.size(), 2u);
+    EXPECT_EQ(zeilen[0].Vorzeichen, 2);
+    EXPECT_EQ(zeilen[0].Kopfwechsel.size(), 1u);
+    EXPECT_EQ(zeilen[1].Vorzeichen, 0);
+    EXPECT_TRUE(zeilen[1].Kopfwechsel.empty());
+    constexpr int Kreuz = 3;
+    EXPECT_EQ(zeilen[0].Akkorde.front().Koepfe.front().Vorzeichen, 0) << "F sharp is in the key";
+    EXPECT_EQ(zeilen[1].Akkorde.front().Koepfe.front().Vorzeichen, Kreuz);
 }
