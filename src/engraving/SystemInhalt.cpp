@@ -17,6 +17,7 @@
 #include "model/TaktInfo.h"
 #include "model/TeilInfo.h"
 #include "model/ZeilenBlock.h"
+#include "theory/Tonart.h"
 
 int TSeitenmassstab::S() const {
     return std::max(1, X(Notenlinienabstand));
@@ -98,8 +99,8 @@ bool LiesAkkord(const T_PS& slice, int stimme, const TZeilenInhalt& zeile, int t
     if (slice.GetNote(stimme) == note) akkord.Artikulation = note->Artikulation;
     if (akkord.Pause) return true;
     for (const TNotenPlatz* ton = note; ton; ton = ton->GetAkkordton()) {
-        const int tonhoehe = ton->GetTonhoehe();
-        if (tonhoehe < 0) continue;
+        if (ton->GetTonhoehe() < 0) continue;
+        const int tonhoehe = std::clamp(ton->GetTonhoehe() + zeile.Transposition, 0, 127);
         const TNotenschreibung n =
             Notenschreibung(tonhoehe, ton->Vorzeichen, tonart, zeile.Schluessel);
         const int gezeigt = vorzeichen.Zeige(n.Position, n.Stufe, n.Alteration);
@@ -133,17 +134,18 @@ TSchluesselart SchluesselVon(TKomposition& komposition, int stimme, int kontext)
     return SchluesselAusCode(info->Schluessel[kontext]);
 }
 
-// The key the row writes at the bar: none on a staff set to do without key
-// signatures (always C major).
+// The key the row writes at the bar: transposed with the staff, none on a
+// staff set to do without key signatures (always C major).
 int VorzeichenVon(const TZeilenInhalt& inhalt, const T_PS* taktanfang) {
     const TTeilInfo* teil =
         taktanfang && taktanfang->TaktInfo ? taktanfang->TaktInfo->GetTeilInForce() : nullptr;
-    return teil && !inhalt.OhneTonart ? std::clamp<int>(teil->Vorzeichen, -7, 7) : 0;
+    if (!teil || inhalt.OhneTonart) return 0;
+    return TransponiereVorzeichenzahl(std::clamp<int>(teil->Vorzeichen, -7, 7),
+                                      inhalt.Transposition);
 }
 
-bool OhneTonart(TKomposition& komposition, int stimme, int kontext) {
-    const TStimmInfo* info = komposition.GetStimmInfo(stimme);
-    return info && kontext >= 0 && kontext <= 2 && info->KeineTonart[kontext] != 0;
+const TStimmInfo* StimmInfoIm(TKomposition& komposition, int stimme, int kontext) {
+    return kontext >= 0 && kontext <= 2 ? komposition.GetStimmInfo(stimme) : nullptr;
 }
 
 int AufDerZeile(const TZeilenInhalt& inhalt, int x) {
@@ -289,7 +291,10 @@ std::vector<TZeilenInhalt> Systemzeilen(TKomposition& komposition, const TSystem
         inhalt.XAnfang = m.X(sz.XUrsprung);
         inhalt.XEnde = m.X(static_cast<long long>(sz.XUrsprung) + Notenlinienlaenge(sz, m));
         inhalt.Schluessel = SchluesselVon(komposition, plan.Stimmen.front(), m.Kontext);
-        inhalt.OhneTonart = OhneTonart(komposition, plan.Stimmen.front(), m.Kontext);
+        if (const TStimmInfo* info = StimmInfoIm(komposition, plan.Stimmen.front(), m.Kontext)) {
+            inhalt.OhneTonart = info->KeineTonart[static_cast<size_t>(m.Kontext)] != 0;
+            inhalt.Transposition = info->Transposition[static_cast<size_t>(m.Kontext)];
+        }
         inhalt.Vorzeichen = VorzeichenVon(inhalt, anfang);
         if (erstesSystem)
             inhalt.Taktangabe = anfang->TaktInfo->GetTaktart();

@@ -51,6 +51,7 @@ struct TZeilenInhalt {
     TSchluesselart Schluessel = TSchluesselart::Violin;
     int Vorzeichen = 0;                // key signature: > 0 sharps, < 0 flats
     bool OhneTonart = false;           // the staff is written without key signatures
+    int Transposition = 0;             // semitones the staff is written above the sound
     std::optional<Taktart> Taktangabe; // time signature at the start, if shown
     std::vector<Taktart> Taktarten;    // metre of each bar (index TSatzAkkord::Takt)
     std::vector<TSatzTaktstrich> Taktstriche;

@@ -204,3 +204,36 @@ TEST(KopfwechselTest, AStaffWithoutKeySignaturesWritesTheAccidentalsWithTheNotes
     EXPECT_EQ(zeilen[0].Akkorde.front().Koepfe.front().Vorzeichen, 0) << "F sharp is in the key";
     EXPECT_EQ(zeilen[1].Akkorde.front().Koepfe.front().Vorzeichen, Kreuz);
 }
+
+// A voice written a major second above its sound (a clarinet in B flat)
+// reads concert F major in G major and a concert F as a G; a system's start
+// makes room for the widest key its staves write.
+TEST(KopfwechselTest, ATransposedStaffWritesItsKeyAndNotesTransposed) {
+    struct Fall {
+        int vorzeichen, geschrieben;
+    };
+    for (const Fall f : {Fall{-1, 1}, Fall{2, 4}}) {
+        const auto kopfbreite = [&](int transposition, std::vector<TZeilenInhalt>& zeilen) {
+            auto k = Notenpartitur(2, Ticks::Viertel, 2);
+            k->GetStimmInfo(2)->Transposition[0] = static_cast<int8_t>(transposition);
+            SetzeTonart(*k, 1, f.vorzeichen);
+            for (const int v : {1, 2})
+                Takt(*k, 1)->GetNote(v)->Tonhoehe = 65; // concert F 4 (or E sharp)
+            TSystemtabelle t;
+            BerechneLayout(*k, t);
+            zeilen = Systemzeilen(*k, t, 1, {1.0, k->GetAktLayout().Notenlinienabstand, 0});
+            return static_cast<int>(Takt(*k, 1)->TaktInfo->Kopfbreite);
+        };
+        std::vector<TZeilenInhalt> klingend, transponiert;
+        const int ohne = kopfbreite(0, klingend);
+        const int mit = kopfbreite(2, transponiert);
+        ASSERT_EQ(transponiert.size(), 2u);
+        EXPECT_EQ(transponiert[0].Vorzeichen, f.vorzeichen) << "the other staff keeps the key";
+        EXPECT_EQ(transponiert[1].Vorzeichen, f.geschrieben);
+        const int position = transponiert[0].Akkorde.front().Koepfe.front().Position;
+        EXPECT_EQ(transponiert[1].Akkorde.front().Koepfe.front().Position, position + 1)
+            << "a step higher";
+        const int mehr = std::max(0, std::abs(f.geschrieben) - std::abs(f.vorzeichen));
+        EXPECT_EQ(mit - ohne, 5 * mehr) << "room for the wider written key";
+    }
+}
