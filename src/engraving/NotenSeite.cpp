@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engraving/Bogenlage.h"
+#include "engraving/GrauCanvas.h"
 #include "engraving/Haltebogen.h"
 #include "engraving/Liedtext.h"
 #include "engraving/Seitenpuffer.h"
@@ -50,6 +51,33 @@ int Kontext(TKomposition& k) {
     return k.GetAktLayout().Arbeitsansicht ? 2 : 0;
 }
 
+// Draws onto another canvas for as long as it lives, starting each with the
+// plain pen: what draws with the pen in force takes the canvas's colour.
+class TCanvasWechsel {
+  public:
+    TCanvasWechsel(TMGrafik& maler, TCanvas* canvas) : maler_(maler), vorher_(maler.GetCanvas()) {
+        Wechsle(canvas);
+    }
+    ~TCanvasWechsel() { Wechsle(vorher_); }
+    TCanvasWechsel(const TCanvasWechsel&) = delete;
+    TCanvasWechsel& operator=(const TCanvasWechsel&) = delete;
+
+  private:
+    void Wechsle(TCanvas* canvas) {
+        maler_.SetCanvas(canvas);
+        if (canvas) canvas->SetzeStift(maler_.GetLinienbreite(), Schwarz);
+    }
+
+    TMGrafik& maler_;
+    TCanvas* vorher_;
+};
+
+// In the working view the composition's drawing option greys the staves
+// that do not hold the voice being edited.
+bool GrauZeichnen(TKomposition& k, const TZeilenInhalt& zeile, int aktuelle) {
+    if (!k.GetAktLayout().Arbeitsansicht || !k.Seitenflag) return false;
+    return std::find(zeile.Stimmen.begin(), zeile.Stimmen.end(), aktuelle) == zeile.Stimmen.end();
+}
 } // namespace
 
 TNotenSeite::TNotenSeite(const TUrsprungsSymbole& tabelle, const TGlyphBitmapQuelle* bitmaps)
@@ -145,8 +173,7 @@ void TNotenSeite::ZeichneAb(T_PS*, TKomposition& komposition, int seite, int ers
     treffer_.Leeren();
     symbolTreffer_.Leeren();
     boegen_.Loesche();
-    bogenZeilenY_.clear();
-    bogenStimmen_.clear();
+    bogenZeilen_.clear();
     sliceOrte_.clear();
     notenOrte_.clear();
     wartende_.clear();
@@ -167,8 +194,14 @@ void TNotenSeite::ZeichneAb(T_PS*, TKomposition& komposition, int seite, int ers
 void TNotenSeite::ZeichneSystem(TKomposition& komposition, int system, const TSeitenmassstab& m) {
     TZeilenmaler maler(*this, symbole_, &treffer_);
     const std::vector<TZeilenInhalt> zeilen = Systemzeilen(komposition, *systeme_, system, m);
-    for (const TZeilenInhalt& zeile : zeilen)
+    const int aktuelle = komposition.GetAktStimme();
+    for (const TZeilenInhalt& zeile : zeilen) {
+        zeileGrau_ = GrauZeichnen(komposition, zeile, aktuelle);
+        TGrauCanvas grau(*GetCanvas());
+        const TCanvasWechsel wechsel(*this, zeileGrau_ ? &grau : GetCanvas());
         SammleSymbole(zeile, maler.Zeichne(zeile));
+    }
+    zeileGrau_ = false;
     ZeichneSystemanfang(*this, zeilen);
 }
 
@@ -251,13 +284,10 @@ void TNotenSeite::SammleListe(TSymbolListe* erstes, const TSatzAkkord& akkord, T
     for (TSymbolListe* sym = erstes; sym; sym = sym->GetNaechstes()) {
         if (Strophe(sym->Art) > 0) continue; // a verse's syllables go as a line
         if (IstBogen(*sym)) {
-            if (boegen_.Insert(sym, akkord.Slice)) {
-                bogenZeilenY_.push_back(ort.Lage.YOben);
-                bogenStimmen_.push_back(lokal);
-            }
+            if (boegen_.Insert(sym, akkord.Slice)) bogenZeilen_.push_back({ort.Lage.YOben, lokal, zeileGrau_});
         } else if (sym->Laenge > 0) {
             post_.Insert(sym, akkord.Slice, lokal);
-            wartende_.push_back({sym, akkord.Slice, lokal, ort});
+            wartende_.push_back({sym, akkord.Slice, lokal, ort, zeileGrau_});
         } else if (const auto box = ZeichneUndTrage(*sym, akkord.Slice, lokal, ort)) {
             // the next symbol stacks beyond this one
             if (box->Unten <= ort.Lage.Y(TZeilenlage::Mittellinie))
@@ -315,6 +345,8 @@ void TNotenSeite::ZeichneWartendeSymbole() {
             w.Ort.XEnde = *naechste - s;
         else
             w.Ort.XEnde = x1 + 4 * s;
+        TGrauCanvas grau(*GetCanvas());
+        const TCanvasWechsel wechsel(*this, w.Grau ? &grau : GetCanvas());
         ZeichneUndTrage(*w.Symbol, w.Slice, w.Lokal, w.Ort);
     }
     wartende_.clear();
@@ -327,13 +359,15 @@ void TNotenSeite::ZeichneBoegen(const TSeitenmassstab& m) {
     const int s = m.S();
     for (int i = 0; i < boegen_.GetAnzahl(); ++i) {
         const TPostBogen& bogen = boegen_.Bogen(i);
-        if (ZeichneBogenAnNoten(*bogen.Symbol, bogen.Slice, bogenStimmen_[i], s)) continue;
+        TGrauCanvas grau(*GetCanvas());
+        const TCanvasWechsel wechsel(*this, bogenZeilen_[i].Grau ? &grau : GetCanvas());
+        if (ZeichneBogenAnNoten(*bogen.Symbol, bogen.Slice, bogenZeilen_[i].Stimme, s)) continue;
         const auto anfang = sliceOrte_.find(bogen.Slice);
         if (anfang == sliceOrte_.end()) continue;
         const int x1 = anfang->second.first + s / 2;
         const std::optional<int> ende = EndeX(bogen.Slice, bogen.Symbol->Laenge);
         const int x2 = ende && *ende > x1 ? *ende + s / 2 : x1 + 4 * s;
-        ZeichneHaltebogen(*GetCanvas(), {x1, x2, bogenZeilenY_[i] - s, true}, s);
+        ZeichneHaltebogen(*GetCanvas(), {x1, x2, bogenZeilen_[i].YOben - s, true}, s);
     }
     sliceOrte_.clear();
     notenOrte_.clear();

@@ -103,8 +103,13 @@ class TNotenSeite : public TMGrafik {
     TPostZeichnen post_;
     Tpostboegen boegen_;
     TNotenTrefferliste treffer_;
-    std::vector<int> bogenZeilenY_; // top of the staff each deferred slur belongs to
-    std::vector<int> bogenStimmen_; // the voice whose notes it joins, 0 for any
+    struct TBogenzeile {
+        int YOben;  // top of the staff the deferred slur belongs to
+        int Stimme; // the voice whose notes it joins, 0 for any
+        bool Grau;  // its staff was greyed
+    };
+    std::vector<TBogenzeile> bogenZeilen_;
+    bool zeileGrau_ = false; // the row being drawn is greyed
     std::map<const T_PS*, std::pair<int, int>> sliceOrte_; // x and staff top of the slices drawn
     // Where each voice's chord of a slice was drawn, and its staff.
     struct TNotenort {
@@ -122,6 +127,7 @@ class TNotenSeite : public TMGrafik {
         const T_PS* Slice;
         int Lokal;
         TSymbolOrt Ort;
+        bool Grau;
     };
     // The spanning symbols of this page, drawn after its last slice; kept
     // apart from the deferred list, which outlives the page.

@@ -18,6 +18,7 @@
 #include "model/TaktInfo.h"
 #include "model/TeilInfo.h"
 #include "model/ZeilenBlock.h"
+#include "theory/Tonart.h"
 
 int TSeitenmassstab::S() const {
     return std::max(1, X(Notenlinienabstand));
@@ -37,6 +38,7 @@ struct TZeilenplan {
     int Block = 0;
     const TNotenZeile* Zeile = nullptr;
     bool Akkolade = false;
+    bool StricheDurch = false; // the block's bar lines run through its staves
 };
 
 // A shown line with the voices that exist, or none when it shows none.
@@ -66,6 +68,7 @@ std::vector<TZeilenplan> Zeilenplaene(TKomposition& komposition, const TNotenSys
                 if (!plan) continue;
                 plan->Block = b;
                 plan->Akkolade = erste && erste->Klammer;
+                plan->StricheDurch = block->TaktstricheDurch;
                 plaene.push_back(std::move(*plan));
             }
         }
@@ -91,8 +94,9 @@ std::vector<TSatzKopf> LiesKoepfe(const TNotenPlatz& erster, const TZeilenInhalt
                                   TTaktvorzeichen& vorzeichen, bool laeuftWeiter) {
     std::vector<TSatzKopf> koepfe;
     for (const TNotenPlatz* ton = &erster; ton; ton = ton->GetAkkordton()) {
-        const int tonhoehe = ton->GetTonhoehe();
-        if (tonhoehe < 0) continue;
+        if (ton->GetTonhoehe() < 0) continue;
+        // a transposing voice is written at its own pitch
+        const int tonhoehe = std::clamp(ton->GetTonhoehe() + zeile.Transposition, 0, 127);
         const TNotenschreibung n =
             Notenschreibung(tonhoehe, ton->Vorzeichen, tonart, zeile.Schluessel);
         const int gezeigt = vorzeichen.Zeige(n.Position, n.Stufe, n.Alteration);
@@ -160,10 +164,18 @@ TSchluesselart SchluesselVon(TKomposition& komposition, int stimme, int kontext)
     return SchluesselAusCode(info->Schluessel[kontext]);
 }
 
-int VorzeichenVon(const T_PS* taktanfang) {
+// The key the row writes at the bar: transposed with the staff, none on a
+// staff set to do without key signatures (always C major).
+int VorzeichenVon(const TZeilenInhalt& inhalt, const T_PS* taktanfang) {
     const TTeilInfo* teil =
         taktanfang && taktanfang->TaktInfo ? taktanfang->TaktInfo->GetTeilInForce() : nullptr;
-    return teil ? std::clamp<int>(teil->Vorzeichen, -7, 7) : 0;
+    if (!teil || inhalt.OhneTonart) return 0;
+    return TransponiereVorzeichenzahl(std::clamp<int>(teil->Vorzeichen, -7, 7),
+                                      inhalt.Transposition);
+}
+
+const TStimmInfo* StimmInfoIm(TKomposition& komposition, int stimme, int kontext) {
+    return kontext >= 0 && kontext <= 2 ? komposition.GetStimmInfo(stimme) : nullptr;
 }
 
 int AufDerZeile(const TZeilenInhalt& inhalt, int x) {
@@ -184,13 +196,20 @@ int Vorschau(TZeilenInhalt& inhalt, const TSystemrahmen& rahmen, int tonart,
              const TSeitenmassstab& m) {
     const int platz = rahmen.zeile->Zeilenendplatz;
     if (!rahmen.ende || platz <= 0) return inhalt.XEnde;
-    const int neu = VorzeichenVon(rahmen.ende);
+    const TTeilInfo* teil = rahmen.ende->TaktInfo->Teil.get();
+    const int neu =
+        teil && teil->KeinZeilenendvorzeichen ? tonart : VorzeichenVon(inhalt, rahmen.ende);
     const auto zeit = GezeigteTaktart(rahmen.ende);
     if (neu == tonart && !zeit) return inhalt.XEnde;
     const int strichX = AufDerZeile(
         inhalt, inhalt.XEnde - m.X(static_cast<long long>(platz) * m.Notenlinienabstand));
     inhalt.Vorschau = TKopfwechsel{strichX + m.S() / 2, neu, tonart, zeit};
     return strichX;
+}
+
+// A change of key is marked off by a double bar line.
+TTaktstrichArt GewoehnlicherStrich(bool tonartwechsel) {
+    return tonartwechsel ? TTaktstrichArt::Doppelt : TTaktstrichArt::Einfach;
 }
 
 void FuelleZeile(TZeilenInhalt& inhalt, const TSystemrahmen& rahmen,
@@ -219,16 +238,16 @@ void FuelleZeile(TZeilenInhalt& inhalt, const TSystemrahmen& rahmen,
             const int strichX =
                 AufDerZeile(inhalt, m.X(ursprung + m.Einheiten(s->TaktInfo->XImSystem))) -
                 m.S() / 2;
+            const int neu = VorzeichenVon(inhalt, s);
             if (s != rahmen.anfang) {
                 inhalt.Taktstriche.push_back(
-                    {strichX, StrichZwischen(letzterTakt, s, TTaktstrichArt::Einfach)});
+                    {strichX, StrichZwischen(letzterTakt, s, GewoehnlicherStrich(neu != tonart))});
                 if (s->TaktInfo->NummerZeigen)
                     inhalt.Taktnummern.push_back({strichX, s->TaktInfo->Taktnummer});
             }
             letzterTakt = s;
             // A key or time change inside the row: its signatures follow the
             // bar line and the bar's notes are spelt in the new key.
-            const int neu = VorzeichenVon(s);
             const auto zeit = GezeigteTaktart(s);
             if (s != rahmen.anfang && (neu != tonart || zeit)) {
                 inhalt.Kopfwechsel.push_back({strichX + m.S() / 2, neu, tonart, zeit});
@@ -259,15 +278,24 @@ void FuelleZeile(TZeilenInhalt& inhalt, const TSystemrahmen& rahmen,
     }
     const bool stueckende = !rahmen.ende;
     const int schlussX = Vorschau(inhalt, rahmen, tonart, m);
+    const bool tonartAngekuendigt =
+        inhalt.Vorschau && inhalt.Vorschau->Vorzeichen != inhalt.Vorschau->Vorher;
     inhalt.Taktstriche.push_back(
         {schlussX, StrichZwischen(letzterTakt, nullptr,
-                                  stueckende ? TTaktstrichArt::Schluss : TTaktstrichArt::Einfach)});
+                                  stueckende ? TTaktstrichArt::Schluss
+                                             : GewoehnlicherStrich(tonartAngekuendigt))});
     // a multi-bar rest reaches the next bar line drawn
     for (TMehrtaktpause& pause : inhalt.Mehrtaktpausen) {
         pause.X2 = schlussX;
         for (const TSatzTaktstrich& strich : inhalt.Taktstriche)
             if (strich.X > pause.X1) pause.X2 = std::min(pause.X2, strich.X);
     }
+}
+// A short last system's staves end with its music instead of running on
+// empty to the right margin.
+long long Notenlinienlaenge(const Systemzeile& sz, const TSeitenmassstab& m) {
+    const long long leer = std::clamp<long long>(sz.Restraum, 0, 1 << 16) * m.Notenlinienabstand;
+    return std::max<long long>(0, sz.Breite - leer);
 }
 } // namespace
 
@@ -286,18 +314,24 @@ std::vector<TZeilenInhalt> Systemzeilen(TKomposition& komposition, const TSystem
     const bool erstesSystem = sz.ErsterTakt <= 1;
 
     int nummer = 0;
+    std::vector<bool> durch; // per row: its bar lines reach the next row
     for (const TZeilenplan& plan : Zeilenplaene(komposition, anfang->TaktInfo->Get_AktSystem())) {
         TZeilenInhalt inhalt;
         inhalt.Lage = {m.X(sz.YPos + m.Einheiten(plan.Abstand)), m.S()};
         inhalt.XAnfang = m.X(sz.XUrsprung);
-        inhalt.XEnde = m.X(static_cast<long long>(sz.XUrsprung) + std::max(0, sz.Breite));
+        inhalt.XEnde = m.X(static_cast<long long>(sz.XUrsprung) + Notenlinienlaenge(sz, m));
         inhalt.Schluessel = SchluesselVon(komposition, plan.Stimmen.front(), m.Kontext);
-        inhalt.Vorzeichen = VorzeichenVon(anfang);
+        if (const TStimmInfo* info = StimmInfoIm(komposition, plan.Stimmen.front(), m.Kontext)) {
+            inhalt.OhneTonart = info->KeineTonart[static_cast<size_t>(m.Kontext)] != 0;
+            inhalt.Transposition = info->Transposition[static_cast<size_t>(m.Kontext)];
+        }
+        inhalt.Vorzeichen = VorzeichenVon(inhalt, anfang);
         if (erstesSystem)
             inhalt.Taktangabe = anfang->TaktInfo->GetTaktart();
         else
             inhalt.Taktangabe = GezeigteTaktart(anfang);
         inhalt.Block = plan.Block;
+        inhalt.Stimmen = plan.Stimmen;
         inhalt.Akkolade = plan.Akkolade;
         inhalt.Beschriftung =
             Zeilenbeschriftung(komposition, plan.Zeile, plan.Stimmen, system == 1);
@@ -311,6 +345,11 @@ std::vector<TZeilenInhalt> Systemzeilen(TKomposition& komposition, const TSystem
         for (auto& akkord : inhalt.Akkorde)
             akkord.Zeile = nummer;
         zeilen.push_back(std::move(inhalt));
+        durch.push_back(plan.StricheDurch);
     }
+    // Through a block the bar lines run on across the gap to the next staff.
+    for (size_t i = 0; i + 1 < zeilen.size(); ++i)
+        if (durch[i] && zeilen[i].Block > 0 && zeilen[i + 1].Block == zeilen[i].Block)
+            zeilen[i].TaktstrichUnten = zeilen[i + 1].Lage.YOben;
     return zeilen;
 }

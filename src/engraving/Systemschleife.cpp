@@ -6,6 +6,7 @@
 #include "engraving/Stimmennamen.h"
 #include "engraving/SystemFuellen.h"
 #include "engraving/Systemtabelle.h"
+#include "engraving/Tonartbreiten.h"
 #include "engraving/VertikaleVerteilung.h"
 #include "model/Komposition.h"
 #include "model/Navigation.h"
@@ -202,6 +203,8 @@ int BerechneSysteme(TKomposition& komposition, TSystemtabelle& tabelle, int erst
     startseite = std::clamp(startseite, 1, TSystemtabelle::MaxSeiten);
     tabelle.Abgeschnitten = false;
     tabelle.Meldung.clear();
+    // the system ends keep room for the courtesy key of the next system
+    BerechneTonartbreiten(komposition);
     T_PS* anfang = GetTaktanfang(erster);
     if (!anfang) {
         tabelle.Systemzahl = erstesSystem - 1;

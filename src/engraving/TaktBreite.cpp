@@ -33,9 +33,20 @@ int Aufloesungsbreite(const TTaktInfo& takt, const TTaktmessung& m) {
     return 6 * (letzte - erste);
 }
 
+// The widest key a staff writes at a system's start: a transposed staff may
+// write more accidentals than the part's own key has.
+int VorzeichenzahlAmZeilenanfang(const TTaktInfo& takt, const TTaktmessung& m) {
+    const TTeilInfo* teil = takt.GetTeilInForce();
+    if (m.KeineTonart || !teil) return 0;
+    return std::max(Vorzeichenzahl(takt, m), teil->GetMaxVorz(true));
+}
+
 int KopfErsterTakt(const T_PS& s, const TTaktInfo& takt, const TTaktmessung& m) {
-    int kopf = 5 * (Vorzeichenzahl(takt, m) + 6);
-    if (!s.Vorgaenger()) kopf += takt.GetUeberbreite() + 15;
+    int kopf = 5 * (VorzeichenzahlAmZeilenanfang(takt, m) + 6);
+    // The piece's opening time signature gets its room from Taktartbreite
+    // like every other shown one; counted here as well it pushed the first
+    // notes three spaces off the signature.
+    if (!s.Vorgaenger()) kopf += takt.GetUeberbreite();
     if (HatSymbol(s.Symbole.get(), Symbolart::WiederholungAuf)) kopf += 20;
     if (HatSymbol(s.Symbole.get(), Symbolart::Segno1)) kopf += 25;
     return kopf;

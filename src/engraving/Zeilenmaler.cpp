@@ -11,6 +11,7 @@
 #include "engraving/MGrafik.h"
 #include "engraving/Mehrtaktbalken.h"
 #include "engraving/Notenlinien.h"
+#include "engraving/Textbreite.h"
 #include "engraving/Tonartaufloesung.h"
 #include "engraving/Tuplettgruppen.h"
 #include "engraving/Tuplettklammer.h"
@@ -60,13 +61,25 @@ int TZeilenmaler::ZeichneZeilenkopf(const TZeilenInhalt& inhalt) {
     const TZeilenlage& lage = inhalt.Lage;
     const int s = lage.S;
     int x = inhalt.XAnfang + s / 2;
-    const int schluessel = SchluesselGlyphe(inhalt.Schluessel);
-    ZeichneAmBezug(maler_, tabelle_, schluessel, x, lage.Y(SchluesselPosition(inhalt.Schluessel)));
-    x += maler_.getBreite(schluessel) + s / 2;
+    ZeichneSchluessel(x, inhalt);
+    x += maler_.getBreite(SchluesselGlyphe(inhalt.Schluessel)) + s / 2;
     x = ZeichneTonart(x, inhalt, inhalt.Vorzeichen);
     // the digits are drawn centred half a space left of the given x
     if (inhalt.Taktangabe) maler_.ZeichneTaktart(x + s, lage.YOben, 1, *inhalt.Taktangabe);
     return x + Zeitsignaturbreite(maler_, inhalt.Taktangabe);
+}
+
+// An octave clef's 8 stands small and centred under the clef's foot.
+void TZeilenmaler::ZeichneSchluessel(int x, const TZeilenInhalt& inhalt) {
+    const TZeilenlage& lage = inhalt.Lage;
+    const int glyphe = SchluesselGlyphe(inhalt.Schluessel);
+    ZeichneAmBezug(maler_, tabelle_, glyphe, x, lage.Y(SchluesselPosition(inhalt.Schluessel)));
+    if (SchluesselOktave(inhalt.Schluessel) == 0) return;
+    const int s = lage.S;
+    const int hoehe = 2 * s;
+    const int mitte = x + maler_.getBreite(glyphe) / 2;
+    maler_.ZeichneText(mitte - GeschaetzteBreite("8", hoehe) / 2, lage.YUnten() + s, "8", false,
+                       hoehe - maler_.GetTexthoehe2());
 }
 
 int TZeilenmaler::ZeichneTonart(int x, const TZeilenInhalt& inhalt, int vorzeichen) {
@@ -105,14 +118,14 @@ std::vector<TGezeichneterAkkord> TZeilenmaler::Zeichne(const TZeilenInhalt& inha
     // spacing left for it
     if (inhalt.WiederholungAmAnfang)
         ZeichneTaktstrich(*canvas, TTaktstrichArt::WiederholungAnfang, kopfEnde + inhalt.Lage.S,
-                          inhalt.Lage, inhalt.Lage.YUnten(), lw);
+                          inhalt.Lage, inhalt.StrichUnten(), lw);
     for (const TKopfwechsel& wechsel : inhalt.Kopfwechsel)
         ZeichneKopfwechsel(inhalt, wechsel);
     if (inhalt.Vorschau) ZeichneKopfwechsel(inhalt, *inhalt.Vorschau);
     for (const TMehrtaktpause& pause : inhalt.Mehrtaktpausen)
         ZeichneMehrtaktpause(maler_, inhalt.Lage, pause);
     for (const auto& strich : inhalt.Taktstriche)
-        ZeichneTaktstrich(*canvas, strich.Art, strich.X, inhalt.Lage, inhalt.Lage.YUnten(), lw);
+        ZeichneTaktstrich(*canvas, strich.Art, strich.X, inhalt.Lage, inhalt.StrichUnten(), lw);
     return ZeichneAkkorde(inhalt);
 }
 

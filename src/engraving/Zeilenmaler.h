@@ -50,6 +50,8 @@ struct TZeilenInhalt {
     int XEnde = 0;   // staff end
     TSchluesselart Schluessel = TSchluesselart::Violin;
     int Vorzeichen = 0;                // key signature: > 0 sharps, < 0 flats
+    bool OhneTonart = false;           // the staff is written without key signatures
+    int Transposition = 0;             // semitones the staff is written above the sound
     std::optional<Taktart> Taktangabe; // time signature at the start, if shown
     std::vector<Taktart> Taktarten;    // metre of each bar (index TSatzAkkord::Takt)
     std::vector<TSatzTaktstrich> Taktstriche;
@@ -58,10 +60,16 @@ struct TZeilenInhalt {
     bool WiederholungAmAnfang = false;     // the first bar opens a repeat
     int Block = 0;                         // block of the system definition, 0 without one
     bool Akkolade = false;                 // the block is braced rather than bracketed
-    std::string Beschriftung;              // label before the staff, empty for none
+    // Where the bar lines end: the next staff's top when they run through
+    // the block, else (0) the staff's bottom line.
+    int TaktstrichUnten = 0;
+    std::string Beschriftung; // label before the staff, empty for none
+    std::vector<int> Stimmen; // the voices on this staff
     std::vector<TMehrtaktpause> Mehrtaktpausen;
     std::vector<TTaktnummer> Taktnummern; // drawn over a system's top staff
     std::vector<TSatzAkkord> Akkorde;     // in time order per voice
+
+    int StrichUnten() const { return TaktstrichUnten > 0 ? TaktstrichUnten : Lage.YUnten(); }
 };
 
 class TZeilenmaler {
@@ -77,6 +85,7 @@ class TZeilenmaler {
 
   private:
     int ZeichneZeilenkopf(const TZeilenInhalt& inhalt);
+    void ZeichneSchluessel(int x, const TZeilenInhalt& inhalt);
     // The key signature from x on; answers the x after it.
     int ZeichneTonart(int x, const TZeilenInhalt& inhalt, int vorzeichen);
     // The naturals cancelling what the new key drops, the new key, then the

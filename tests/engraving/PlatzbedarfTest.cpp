@@ -97,4 +97,18 @@ TEST(Platzbedarf, AKeyChangeMakesRoomForItsNaturals) {
     EXPECT_EQ(kopfbreite(3, 1) - kopfbreite(1, 1), 2 * 6);
     EXPECT_EQ(kopfbreite(1, 3), kopfbreite(3, 3)) << "adding sharps cancels nothing";
 }
+// The piece's first bar differs from a later system's first bar only by its
+// time signature, whose room is counted once.
+TEST(Platzbedarf, TheOpeningTimeSignatureIsCountedOnce) {
+    auto k = Notenpartitur(8, Ticks::Viertel, 1);
+    k->GetAktLayout().TaktAnzahl = 4;
+    TSystemtabelle t;
+    BerechneLayout(*k, t);
+    ASSERT_EQ(t.GetSystem(2).ErsterTakt, 5);
+    const TTaktInfo& erster = *Takt(*k, 1)->TaktInfo;
+    const TTaktInfo& fuenfter = *Takt(*k, 5)->TaktInfo;
+    ASSERT_TRUE(erster.TaktartAngezeigtFuer(0));
+    ASSERT_FALSE(fuenfter.TaktartAngezeigtFuer(0));
+    EXPECT_EQ(erster.Kopfbreite - fuenfter.Kopfbreite, 15) << "three spaces for 4/4";
+}
 } // namespace

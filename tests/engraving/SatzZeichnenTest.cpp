@@ -369,3 +369,32 @@ TEST_F(SatzZeichnenTest, TupletsShowTheirNumberAndABracketWhenNotBeamed) {
             klammerlinien += st.x1 >= 340 ? 1 : 100;
     EXPECT_EQ(klammerlinien, 2) << "two bracket halves over the quarters, none over the eighths";
 }
+
+// The tenor voice's clef is the treble clef with a small 8 under its foot;
+// other clefs carry no digit.
+TEST_F(SatzZeichnenTest, TheTrebleClefAnOctaveLowerCarriesAnEightBelowIt) {
+    for (const TSchluesselart art : {TSchluesselart::Violin, TSchluesselart::Violin8}) {
+        canvas.Leeren();
+        TZeilenInhalt inhalt = Zeile(400);
+        inhalt.Schluessel = art;
+        TZeilenmaler(maler, tabelle, &treffer).Zeichne(inhalt);
+        const auto texte = canvas.Aufrufe(TCanvasAufruf::Art::Text);
+        const auto acht = std::find_if(texte.begin(), texte.end(),
+                                       [](const TCanvasAufruf& a) { return a.text == "8"; });
+        const auto schluessel = std::find_if(
+            canvas.Aufrufe().begin(), canvas.Aufrufe().end(), [&](const TCanvasAufruf& a) {
+                return a.art == TCanvasAufruf::Art::Zeichen &&
+                       a.zeichen == tabelle.GetZeichen(SchluesselGlyphe(art));
+            });
+        ASSERT_NE(schluessel, canvas.Aufrufe().end());
+        if (art == TSchluesselart::Violin) {
+            EXPECT_EQ(acht, texte.end());
+            continue;
+        }
+        ASSERT_NE(acht, texte.end());
+        EXPECT_GT(acht->y, lage.YUnten()) << "below the staff";
+        EXPECT_LT(acht->y, lage.YUnten() + 3 * S) << "close under the clef";
+        const int mitte = schluessel->x + maler.getBreite(SchluesselGlyphe(art)) / 2;
+        EXPECT_LE(std::abs(acht->x + S / 2 - mitte), S / 2) << "centred under the clef";
+    }
+}

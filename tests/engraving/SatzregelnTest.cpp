@@ -31,6 +31,8 @@ TEST(NotenpositionTest, PitchesLandOnTheirLinesAndShowWhatTheyNeed) {
         {57, 0, 0, S::Bass, 8, 0},     // A3
         {60, 0, 0, S::Alt, 4, 0},      // C4 on the middle line
         {60, 0, 0, S::Tenor, 6, 0},    // C4 on the fourth line
+        {60, 0, 0, S::Violin8, 5, 0},  // C4 in the third space under the tenor voice's clef
+        {52, 0, 0, S::Violin8, 0, 0},  // E3 on its bottom line
         {61, 3, 0, S::Violin, -2, 3},  // C sharp 4
         {61, 1, 0, S::Violin, -1, 1},  // D flat 4
         {60, 3, 0, S::Violin, -3, 3},  // B sharp 3 sits on the B below C4

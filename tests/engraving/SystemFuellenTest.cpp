@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "LayoutHilfen.h"
+#include "engraving/SystemInhalt.h"
 #include "engraving/TaktBreite.h"
 
 using namespace layouttest;
@@ -116,6 +117,12 @@ TEST(SystemFuellen, ShortLastSystemUnlessFixedCountReached) {
     EXPECT_EQ(t.GetSystem(1).Freiraum, 10);
     EXPECT_GT(t.GetSystem(1).Restraum, 40);
     EXPECT_LT(Inhaltsende(t, 1), Verfuegbar(*k, t, 1) / 2);
+    // the staves end with the music, not at the right margin
+    const int s = k->GetAktLayout().Notenlinienabstand;
+    const TZeilenInhalt zeile = Systemzeilen(*k, t, 1, {1.0, s, 0}).at(0);
+    const Systemzeile& z = t.GetSystem(1);
+    EXPECT_EQ(zeile.XEnde, z.XUrsprung + z.Breite - z.Restraum * s);
+    EXPECT_GT(zeile.XEnde, z.XUrsprung + Inhaltsende(t, 1) * s / 5);
 
     k->GetAktLayout().TaktAnzahl = 1;
     BerechneLayout(*k, t);
