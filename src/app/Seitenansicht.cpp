@@ -1,5 +1,7 @@
 #include "app/Seitenansicht.h"
 
+#include <cmath>
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -8,6 +10,7 @@
 #include "app/fenster/Blocktasten.h"
 #include "app/fenster/Notenfenster.h"
 #include "app/fenster/Playcursor.h"
+#include "app/fenster/Symbolauswahl.h"
 #include "engraving/Glyphennamen.h"
 #include "engraving/NotenSeite.h"
 #include "engraving/Systemtabelle.h"
@@ -78,6 +81,16 @@ void TSeitenansicht::ZeichneSeite() {
 
 const TNotenTrefferliste& TSeitenansicht::GetNotenTreffer() const { return maler_->GetNotenTreffer(); }
 
+const TSymbolTrefferliste& TSeitenansicht::GetSymbolTreffer() const { return maler_->GetSymbolTreffer(); }
+
+QRect TSeitenansicht::Symbolrechteck() const {
+    const TSymbolauswahl auswahl = fenster_.GetSymbolauswahl();
+    if (!auswahl) return {};
+    for (const TSymbolTreffer& t : GetSymbolTreffer().Alle())
+        if (t.Symbol == auswahl.Symbol) return QRect(QPoint(t.Box.Links, t.Box.Oben), QPoint(t.Box.Rechts, t.Box.Unten));
+    return {};
+}
+
 QRect TSeitenansicht::Cursorrechteck() const {
     TKomposition* k = fenster_.GetKomposition();
     const auto lage = k ? Cursorlage(fenster_, k->GetAktPlatz()) : std::nullopt;
@@ -92,6 +105,10 @@ void TSeitenansicht::paintEvent(QPaintEvent*) {
     painter.drawImage(0, 0, puffer_);
     const QRect cursor = Cursorrechteck();
     if (cursor.x() >= 0) painter.fillRect(cursor, QColor(0, 0, 255));
+    if (const QRect symbol = Symbolrechteck(); !symbol.isNull()) {
+        painter.setPen(QColor(0, 0, 255));
+        painter.drawRect(symbol.adjusted(-2, -2, 2, 2));
+    }
 }
 
 void TSeitenansicht::mousePressEvent(QMouseEvent* ereignis) {
@@ -99,6 +116,18 @@ void TSeitenansicht::mousePressEvent(QMouseEvent* ereignis) {
     const auto treffer = maler_->GetNotenTreffer().Finde(p.x(), p.y());
     TKomposition* k = fenster_.GetKomposition();
     gedrueckt_.reset();
+    symbolGegriffen_.reset();
+    if (!treffer && k && !fenster_.BearbeitungLaeuft()) {
+        if (const auto symbol = maler_->GetSymbolTreffer().Finde(p.x(), p.y())) {
+            // The painter records what it drew; the window checks it against the score.
+            fenster_.SetSymbolauswahl({const_cast<TSymbolListe*>(symbol->Symbol), const_cast<T_PS*>(symbol->Slice),
+                                       symbol->Stimme});
+            symbolGegriffen_ = p;
+            update();
+            return;
+        }
+    }
+    fenster_.SetSymbolauswahl({});
     if (!treffer && IstTitelbereich(p)) {
         if (titelklick_) titelklick_();
         return;
@@ -112,9 +141,28 @@ void TSeitenansicht::mousePressEvent(QMouseEvent* ereignis) {
 
 void TSeitenansicht::mouseReleaseEvent(QMouseEvent* ereignis) {
     const QPoint p = ereignis->position().toPoint();
+    if (symbolGegriffen_) {
+        LasseSymbolLos(p - *symbolGegriffen_);
+        symbolGegriffen_.reset();
+        return;
+    }
     const auto treffer = maler_->GetNotenTreffer().Finde(p.x(), p.y());
     if (gedrueckt_ && treffer) MarkiereGezogenenBlock(fenster_, *gedrueckt_, *treffer);
     gedrueckt_.reset();
+    update();
+}
+
+// A marked symbol dragged more than a couple of pixels moves by the drag,
+// counted in layout pixels.
+void TSeitenansicht::LasseSymbolLos(const QPoint& weg) {
+    if (std::abs(weg.x()) + std::abs(weg.y()) <= 2) return;
+    const double zoom = fenster_.GetZoom() / 100.0;
+    try {
+        VerschiebeSymbol(fenster_, fenster_.GetSymbolauswahl(), static_cast<int32_t>(std::lround(weg.x() / zoom)),
+                         static_cast<int32_t>(std::lround(weg.y() / zoom)));
+    } catch (const std::exception& fehler) {
+        fenster_.GetAnzeige().Meldung(fehler.what());
+    }
     update();
 }
 

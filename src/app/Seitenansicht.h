@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include "engraving/NotenTreffer.h"
+#include "engraving/SymbolTreffer.h"
 
 class TNotenfenster;
 class TNotenSeite;
@@ -28,8 +29,12 @@ class TSeitenansicht : public QWidget {
     // Draws the page on screen into the back buffer again and repaints.
     void ZeichneSeite();
     const QImage& GetPuffer() const { return puffer_; }
-    // Where the notes of the page were drawn.
+    // Where the notes and the symbols of the page were drawn.
     const TNotenTrefferliste& GetNotenTreffer() const;
+    const TSymbolTrefferliste& GetSymbolTreffer() const;
+    // The box of the marked symbol in widget pixels; empty when none is marked
+    // or it is not on this page.
+    QRect Symbolrechteck() const;
     // The input cursor in widget pixels: top, x and height; x < 0 when the
     // cursor is not on this page.
     QRect Cursorrechteck() const;
@@ -49,10 +54,13 @@ class TSeitenansicht : public QWidget {
     void wheelEvent(QWheelEvent* ereignis) override;
 
   private:
+    void LasseSymbolLos(const QPoint& weg);
+
     TNotenfenster& fenster_;
     std::unique_ptr<TNotenSeite> maler_;
     QImage puffer_;
     std::function<void(QKeyEvent*)> tastenziel_;
     std::function<void()> titelklick_;
     std::optional<TNotenTreffer> gedrueckt_; // the note a drag started on
+    std::optional<QPoint> symbolGegriffen_;  // where a drag of the marked symbol started
 };

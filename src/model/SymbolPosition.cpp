@@ -84,6 +84,15 @@ void VerschiebeManuell(TSymbolListe& s, int32_t x, int32_t y, int stimme,
     if (IstVerzierungssatz(s.Art) && merken) merken(s.Art, x, y);
 }
 
+void VerschiebeUm(TSymbolListe& s, int32_t dx, int32_t dy, int stimme,
+                  const TVerzierungsvorgabeMerken& merken) {
+    const TLage jetzt = QuelleFuerLesen(s, stimme);
+    const bool bogen = IstBogen(s.Art); // a slur's move goes to its offset
+    const int32_t x = (bogen ? *jetzt.OffsetX : *jetzt.ManuellX) + dx;
+    const int32_t y = (bogen ? *jetzt.OffsetY : *jetzt.ManuellY) + dy;
+    VerschiebeManuell(s, x, y, stimme, merken);
+}
+
 int32_t GetSymbolX(const TSymbolListe& s, int stimme) {
     if (s.Art == Symbolart::Anzeige) return 10;
     if (IstBogen(s.Art) && s.Platzierung == 2) return -2;

@@ -17,6 +17,10 @@ void SetzeVerschiebung(TSymbolListe& s, int32_t x, int32_t y, int stimme);
 // The user's displacement (see the kind rules in the implementation).
 void VerschiebeManuell(TSymbolListe& s, int32_t x, int32_t y, int stimme,
                        const TVerzierungsvorgabeMerken& merken = {});
+// Moves the symbol by (dx, dy) from where it stands for the voice, as a drag
+// with the mouse does.
+void VerschiebeUm(TSymbolListe& s, int32_t dx, int32_t dy, int stimme,
+                  const TVerzierungsvorgabeMerken& merken = {});
 // Creation offset plus manual displacement. Reading the y of a slur clears
 // its manual y.
 int32_t GetSymbolX(const TSymbolListe& s, int stimme);

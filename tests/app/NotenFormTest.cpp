@@ -19,10 +19,14 @@
 #include "app/fenster/Fensteroptionen.h"
 #include "app/fenster/Notenfenster.h"
 #include "engraving/NotenTreffer.h"
+#include "engraving/SymbolTreffer.h"
 #include "files/Partiturdatei.h"
 #include "model/Komposition.h"
 #include "model/NeueKomposition.h"
 #include "model/Note.h"
+#include "model/SymbolArten.h"
+#include "model/SymbolEinfuegen.h"
+#include "model/SymbolPosition.h"
 
 namespace {
 std::unique_ptr<TKomposition> EinTakt() {
@@ -193,5 +197,28 @@ TEST_F(NotenFormTest, AClickOnTheTitleOpensTheTitleTextsWhichAreStoredAsAnEdit) 
     EXPECT_EQ(form->GetKomposition()->Titel.GetZeilen(), (std::vector<std::string>{"Abendlied", "zu vier Stimmen"}));
     EXPECT_TRUE(form->GetFenster().IstFormZuSpeichern());
     EXPECT_FALSE(titel.Uebernehmen()); // nothing changed since
+}
+
+TEST_F(NotenFormTest, AClickMarksASymbolAndDraggingItMovesIt) {
+    for (Qt::Key taste : {Qt::Key_C, Qt::Key_D, Qt::Key_Home}) Tippe(taste);
+    TKomposition& k = *form->GetKomposition();
+    TSymbolListe* fermate = SymbolAnhaengen(k.GetErsterPlatz(), Symbolart::Fermate, 0, 0);
+    ASSERT_NE(fermate, nullptr);
+    form->GetFenster().ZeichneNachStrukturAenderung();
+    TSeitenansicht& seite = *form->Seitenansicht();
+    const TSymbolTreffer* box = nullptr;
+    for (const TSymbolTreffer& t : seite.GetSymbolTreffer().Alle())
+        if (t.Symbol == fermate) box = &t;
+    ASSERT_TRUE(box);
+    const QPoint mitte((box->Box.Links + box->Box.Rechts) / 2, (box->Box.Oben + box->Box.Unten) / 2);
+    QTest::mouseClick(&seite, Qt::LeftButton, {}, mitte);
+    EXPECT_EQ(form->GetFenster().GetSymbolauswahl().Symbol, fermate);
+    EXPECT_FALSE(seite.Symbolrechteck().isNull());
+
+    const int32_t x = GetSymbolX(*fermate, 0);
+    QTest::mousePress(&seite, Qt::LeftButton, {}, mitte);
+    QTest::mouseRelease(&seite, Qt::LeftButton, {}, mitte + QPoint(20, 0));
+    EXPECT_EQ(GetSymbolX(*fermate, 0), x + 20);
+    EXPECT_TRUE(form->GetFenster().IstFormZuSpeichern());
 }
 } // namespace

@@ -39,6 +39,7 @@ void TNotenfenster::SetAnzeige(TFensteranzeige* anzeige) {
 void TNotenfenster::SetKomposition(std::unique_ptr<TKomposition> k, const std::string& dateiname,
                                    TKompositionsherkunft herkunft) {
     geaendertAb_ = nullptr;
+    symbolauswahl_ = {};
     komposition_.reset();
     try {
         if (!k) k = ErzeugeNeueKomposition(StandardVorgabe(StimmenEinerNeuenPartitur));
@@ -93,6 +94,7 @@ void TNotenfenster::NimmKompositionZurueck(const std::string& bytes) {
 
 void TNotenfenster::ErsetzeKomposition(std::unique_ptr<TKomposition> k) {
     geaendertAb_ = nullptr;
+    symbolauswahl_ = {};
     komposition_ = std::move(k);
     ZeichneNachStrukturAenderung();
 }
@@ -173,6 +175,15 @@ void TNotenfenster::ScrollZumCursor() {
     const int system = tabelle_->GetSystemVon(komposition_->GetAktPlatz());
     const int seite = system > 0 ? tabelle_->GetSystem(system).Seite : seite_;
     seite_ = std::clamp(seite, 1, GetAnzSeiten());
+}
+
+TSymbolauswahl TNotenfenster::GetSymbolauswahl() const {
+    return komposition_ ? Pruefe(*komposition_, symbolauswahl_) : TSymbolauswahl{};
+}
+
+void TNotenfenster::SetSymbolauswahl(const TSymbolauswahl& auswahl) {
+    symbolauswahl_ = auswahl;
+    anzeige_->CursorNeuZeichnen();
 }
 
 void TNotenfenster::SetzeAktCursor(T_PS* s) {

@@ -12,6 +12,7 @@
 #include "app/fenster/Editierrahmen.h"
 #include "app/fenster/Fensteranzeige.h"
 #include "app/fenster/Fensterhaken.h"
+#include "app/fenster/Symbolauswahl.h"
 #include "app/fenster/Fensteroptionen.h"
 #include "model/EingabeUmgebung.h"
 
@@ -89,6 +90,11 @@ class TNotenfenster {
     // The cursor moved without changing the music.
     void SetzeAktCursor(T_PS* s);
 
+    // --- the marked symbol ------------------------------------------------------
+    // None when nothing is marked or the marked symbol is no longer in the score.
+    TSymbolauswahl GetSymbolauswahl() const;
+    void SetSymbolauswahl(const TSymbolauswahl& auswahl);
+
     // --- view -------------------------------------------------------------------
     int GetZoom() const { return zoom_; }
     // One of the zoom steps; other values are refused (false).
@@ -134,4 +140,5 @@ class TNotenfenster {
     int geaenderteTakte_ = 0;
     int seite_ = 1;
     int zoom_ = 100;
+    TSymbolauswahl symbolauswahl_;
 };

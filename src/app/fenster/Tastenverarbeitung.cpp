@@ -13,6 +13,7 @@
 #include "app/fenster/Noteneintrag.h"
 #include "app/fenster/Notenfenster.h"
 #include "app/fenster/Solfege.h"
+#include "app/fenster/Symbolauswahl.h"
 #include "app/fenster/Notengroesse.h"
 #include "app/fenster/Notenverschiebung.h"
 #include "app/fenster/Takttasten.h"
@@ -73,6 +74,7 @@ bool TTastenverarbeitung::Zeichentaste(TNotenfenster& fenster, const TTaste& tas
     if (c == '.' || c == ',') return Punkttaste(taste);
     if (c == '#' || c == 'B') return Vorzeichentaste(fenster, taste);
     if (c == 'L' && !taste.Strg) return VorzeichenLoeschen(fenster);
+    if (c == 'W' && !taste.Strg) return MarkiereNaechstesSymbol(fenster);
     if (IstHalstaste(taste)) return Halstaste(fenster, taste);
     if (IstKopftaste(taste)) return Kopftaste(fenster, taste);
     if (IstKlammertaste(taste)) return Klammertaste(fenster, taste);
