@@ -5,6 +5,7 @@
 
 #include "FensterHilfen.h"
 #include "app/fenster/Symbolauswahl.h"
+#include "model/Notenlayout.h"
 #include "model/SymbolArten.h"
 #include "model/SymbolEinfuegen.h"
 #include "model/SymbolPosition.h"
@@ -56,6 +57,20 @@ TEST_F(Symbolauswahl, AMovedSymbolKeepsItsDisplacementUntilUndone) {
     const TSymbolListe* nachUndo = f.K().GetErsterPlatz()->Symbole->GetNaechstes();
     ASSERT_TRUE(nachUndo);
     EXPECT_EQ(nachUndo->ManuellY, 0);
+}
+
+TEST_F(Symbolauswahl, MAndNStepAMarkedSymbolAndOtherwiseChangeTheHead) {
+    const int32_t s = f.K().GetAktLayout().Notenlinienabstand;
+    const int32_t x = GetSymbolX(*text, 0);
+    f.Fenster.SetSymbolauswahl({text, f.K().GetErsterPlatz(), 0});
+    f.Tippe("M M N");
+    EXPECT_EQ(GetSymbolX(*text, 0), x + s);
+    EXPECT_EQ(f.K().GetErsterPlatz()->GetNote(1)->GetKopfform(), 0); // the head stays
+
+    f.Fenster.SetSymbolauswahl({});
+    f.Tippe("M");
+    EXPECT_EQ(f.K().GetErsterPlatz()->GetNote(1)->GetKopfform(), 1);
+    EXPECT_EQ(GetSymbolX(*text, 0), x + s);
 }
 
 TEST_F(Symbolauswahl, MovingASymbolElsewhereTakesTheCursorThere) {

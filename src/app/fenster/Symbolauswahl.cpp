@@ -5,6 +5,7 @@
 #include "app/fenster/Notenfenster.h"
 #include "files/Rueckgaengig.h"
 #include "model/Komposition.h"
+#include "model/Notenlayout.h"
 #include "model/Slice.h"
 #include "model/SymbolLokaleListen.h"
 #include "model/SymbolPosition.h"
@@ -50,6 +51,14 @@ bool MarkiereNaechstesSymbol(TNotenfenster& fenster) {
     const TSymbolauswahl naechstes = NaechstesSymbol(*k, fenster.GetSymbolauswahl());
     fenster.SetSymbolauswahl(naechstes);
     return static_cast<bool>(naechstes);
+}
+
+bool SymbolSchritt(TNotenfenster& fenster, int richtung) {
+    TKomposition* k = fenster.GetKomposition();
+    const TSymbolauswahl auswahl = fenster.GetSymbolauswahl();
+    if (!k || !auswahl) return false;
+    const int32_t schritt = k->GetAktLayout().Notenlinienabstand;
+    return VerschiebeSymbol(fenster, auswahl, richtung > 0 ? schritt : -schritt, 0);
 }
 
 bool VerschiebeSymbol(TNotenfenster& fenster, const TSymbolauswahl& auswahl, int32_t dx,

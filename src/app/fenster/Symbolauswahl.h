@@ -34,6 +34,10 @@ TSymbolauswahl NaechstesSymbol(TKomposition& k, const TSymbolauswahl& markiert);
 // it has none.
 bool MarkiereNaechstesSymbol(TNotenfenster& fenster);
 
+// M and N on a marked symbol: it steps one staff space to the right
+// (richtung > 0) or left; false when no symbol is marked.
+bool SymbolSchritt(TNotenfenster& fenster, int richtung);
+
 // Moves the marked symbol by (dx, dy) layout pixels through the window's edit
 // frame; in a single-voice part only that part's position of it moves.
 // Answers false (and changes nothing) when the selection is gone.

@@ -76,6 +76,8 @@ bool TTastenverarbeitung::Zeichentaste(TNotenfenster& fenster, const TTaste& tas
     if (c == 'L' && !taste.Strg) return VorzeichenLoeschen(fenster);
     if (c == 'W' && !taste.Strg) return MarkiereNaechstesSymbol(fenster);
     if (IstHalstaste(taste)) return Halstaste(fenster, taste);
+    if ((c == 'M' || c == 'N') && !taste.Strg && fenster.GetSymbolauswahl())
+        return SymbolSchritt(fenster, c == 'M' ? +1 : -1);
     if (IstKopftaste(taste)) return Kopftaste(fenster, taste);
     if (IstKlammertaste(taste)) return Klammertaste(fenster, taste);
     if (IstTakttaste(taste)) return Takttaste(fenster, taste);
