@@ -124,3 +124,21 @@ TEST(Mausblock, DraggingFromOneNoteToAnotherMarksBothAndAClickDropsTheBlock) {
     EXPECT_EQ(Blocklaenge(f.K()), 0);
 }
 } // namespace
+
+namespace {
+TEST(BlockZeilen, ShiftUpAndDownTakeTheBlockOverTheStaffLinesAndDeleteClearsThem) {
+    TFenster f(NeuePartitur(1, 0, 2));
+    f.Tippe("C D Home Down C D Home Up");
+    ASSERT_EQ(Musik(f.K(), 2), "0:60/3360 3360:62/3360");
+    f.Tippe("Shift+Down");
+    int zeile = 0;
+    ASSERT_TRUE(f.K().GetMarkierung(zeile));
+    EXPECT_EQ(zeile, 2);
+    f.Tippe("Shift+Down"); // there is no third line
+    f.K().GetMarkierung(zeile);
+    EXPECT_EQ(zeile, 2);
+    f.Tippe("Shift+Right Del");
+    EXPECT_EQ(Musik(f.K(), 1), "0:-1/3360 3360:-1/3360");
+    EXPECT_EQ(Musik(f.K(), 2), "0:-1/3360 3360:-1/3360");
+}
+} // namespace

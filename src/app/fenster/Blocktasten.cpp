@@ -8,6 +8,7 @@
 #include "model/Komposition.h"
 #include "model/Navigation.h"
 #include "model/Note.h"
+#include "model/NotenSystem.h"
 #include "model/Noteneingabe.h"
 #include "model/Sprachtexte.h"
 
@@ -38,9 +39,12 @@ T_PS* Davor(T_PS* s, int v) {
     return anfang ? anfang : vor;
 }
 
+// Moves the block's end; the block keeps the staff lines it spans.
 bool Markiere(TNotenfenster& f, T_PS* ende) {
     TKomposition& k = *f.GetKomposition();
-    k.SetMarkierung(ende == k.GetAktPlatz() ? nullptr : ende, AktZeile(k));
+    int markZeile = 0;
+    const int zeile = k.GetMarkierung(markZeile) ? markZeile : AktZeile(k);
+    k.SetMarkierung(ende == k.GetAktPlatz() ? nullptr : ende, zeile);
     f.GetAnzeige().CursorNeuZeichnen();
     return true;
 }
@@ -64,6 +68,25 @@ bool BlockNachLinks(TNotenfenster& f) {
     return Markiere(f, cursor);
 }
 
+// Shift+Up and Shift+Down take the block over one staff line more or less
+// (the mark's line moves); without a block, one of the cursor's position.
+bool BlockZeile(TNotenfenster& f, int richtung) {
+    TKomposition& k = *f.GetKomposition();
+    const TNotenSystem* system = k.GetAktSystem();
+    if (!system) return false;
+    int markZeile = 0;
+    T_PS* ende = k.GetMarkierung(markZeile);
+    if (!ende) {
+        ende = Danach(k.GetAktPlatz(), k.GetAktStimme());
+        markZeile = AktZeile(k);
+    }
+    const int zeile = std::clamp(markZeile + richtung, 1, std::max(1, system->GetAnzZeilen()));
+    if (!ende) return false;
+    k.SetMarkierung(ende, zeile);
+    f.GetAnzeige().CursorNeuZeichnen();
+    return true;
+}
+
 // Every note of voice v from `von` up to `bis` becomes a rest of its length.
 void StimmeZuPausen(T_PS* von, T_PS* bis, int v) {
     for (T_PS* s = von; s && s != bis; s = s->Nachfolger()) {
@@ -83,8 +106,10 @@ bool LoescheBlock(TNotenfenster& f) {
     T_PS* anfang = k.GetAktPlatz();
     const int aktZeile = AktZeile(k);
     f.Bearbeite({Text(TextAenderung)}, [&](TKomposition& komposition) {
-        SichereBereichVon(komposition, anfang, ende, std::min(aktZeile, markZeile), std::max(aktZeile, markZeile));
-        for (int v : Blockstimmen(komposition)) StimmeZuPausen(anfang, ende, v);
+        SichereBereichVon(komposition, anfang, ende, std::min(aktZeile, markZeile),
+                          std::max(aktZeile, markZeile));
+        for (int v : Blockstimmen(komposition))
+            StimmeZuPausen(anfang, ende, v);
         komposition.SetMarkierung(nullptr, -1);
     });
     return true;
@@ -98,14 +123,17 @@ bool KommtNach(const T_PS* a, const T_PS* b) {
 }
 
 bool IstBlockpfeil(const TTaste& taste) {
-    return taste.Shift && !taste.Strg && (taste.Name == "Left" || taste.Name == "Right");
+    return taste.Shift && !taste.Strg &&
+           (taste.Name == "Left" || taste.Name == "Right" || taste.Name == "Up" ||
+            taste.Name == "Down");
 }
 } // namespace
 
 std::vector<int> Blockstimmen(TKomposition& k) {
     std::vector<int> stimmen;
     const int anzahl = k.FuelleBlockStimmen();
-    for (int i = 1; i <= anzahl; ++i) stimmen.push_back(k.GetBlockStimmen().GetSpur(i));
+    for (int i = 1; i <= anzahl; ++i)
+        stimmen.push_back(k.GetBlockStimmen().GetSpur(i));
     if (stimmen.empty()) stimmen.push_back(k.GetAktStimme());
     return stimmen;
 }
@@ -118,6 +146,8 @@ bool IstBlocktaste(TNotenfenster& f, const TTaste& taste) {
 bool Blocktaste(TNotenfenster& f, const TTaste& taste) {
     if (taste.Name == "Right") return BlockNachRechts(f);
     if (taste.Name == "Left") return BlockNachLinks(f);
+    if (taste.Name == "Down") return BlockZeile(f, +1);
+    if (taste.Name == "Up") return BlockZeile(f, -1);
     if (taste.Name == "Del") return LoescheBlock(f);
     return false;
 }
@@ -129,7 +159,8 @@ void BlockAufheben(TNotenfenster& f) {
     f.GetAnzeige().CursorNeuZeichnen();
 }
 
-bool MarkiereGezogenenBlock(TNotenfenster& f, const TNotenTreffer& druck, const TNotenTreffer& loslassen) {
+bool MarkiereGezogenenBlock(TNotenfenster& f, const TNotenTreffer& druck,
+                            const TNotenTreffer& loslassen) {
     TKomposition* k = f.GetKomposition();
     if (!k || f.BearbeitungLaeuft() || !druck.Slice || !loslassen.Slice) return false;
     if (!k->SetAktStimme(druck.Stimme)) return false;
