@@ -43,7 +43,8 @@ Commands:
       Q Shift+Q Ctrl+Q ; (bar display), < Shift+< (double or halve the
       note), F3 (mark the next chord tone), PgUp PgDown (octave in chord
       mode), Ctrl+Return (system break), Ctrl+Left Ctrl+Right (move the
-      note past its neighbour).
+      note past its neighbour), Shift+Up Shift+Down (block over staff
+      lines), W (mark the position's next symbol; M and N then step it).
       Keys that are refused are reported on standard error and typing goes on.
   glyphs -o OUT.png [--staff-space S] [--from G] [--to G] [--bitmaps]
       Draws every glyph of the glyph table (or glyphs G..G) in a labelled grid
