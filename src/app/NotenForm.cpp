@@ -81,7 +81,7 @@ QWidget* TNotenForm::BaueSeitenbereich() {
     seitenansicht_->setObjectName(QStringLiteral("Seite"));
     seitenansicht_->SetTastenziel([this](QKeyEvent* ereignis) { VerarbeiteTaste(ereignis); });
     seitenansicht_->SetTitelklick([this] { BearbeiteTitel(); });
-    auto* rollbereich = new QScrollArea;
+    auto* rollbereich = rollbereich_ = new QScrollArea;
     rollbereich->setWidget(seitenansicht_);
 
     seitenregister_ = new QTabBar;
@@ -157,6 +157,7 @@ void TNotenForm::SetKomposition(std::unique_ptr<TKomposition> komposition, const
     fenster_->SetKomposition(std::move(komposition), dateiname);
     uebersicht_->setPlainText(QString::fromStdString(Kompositionsuebersicht(*fenster_->GetKomposition())));
     FuelleAuszugwahl();
+    UebernimmArbeitsflaeche();
     AktualisiereSeitenregister();
     stimmseite_->Aktualisiere();
     titelformular_->Aktualisiere();
@@ -194,6 +195,16 @@ bool TNotenForm::DarfSchliessen() {
     dialog.SpeichernUnter = [this] { return speichernUnter_ && speichernUnter_(); };
     dialog.Meldung = [this](const std::string& text) { Meldung(text); };
     return ::DarfSchliessen(*fenster_, dialog);
+}
+
+void TNotenForm::resizeEvent(QResizeEvent* ereignis) {
+    QWidget::resizeEvent(ereignis);
+    UebernimmArbeitsflaeche();
+}
+
+void TNotenForm::UebernimmArbeitsflaeche() {
+    const QSize flaeche = rollbereich_->viewport()->size();
+    if (GetKomposition()) fenster_->SetzeArbeitsflaeche(flaeche.width(), flaeche.height());
 }
 
 void TNotenForm::closeEvent(QCloseEvent* ereignis) {

@@ -16,6 +16,7 @@
 class QComboBox;
 class QLabel;
 class QPlainTextEdit;
+class QScrollArea;
 class QTabBar;
 class QTabWidget;
 class TKomposition;
@@ -97,6 +98,8 @@ class TNotenForm : public QWidget, private TFensteranzeige {
 
   protected:
     void closeEvent(QCloseEvent* ereignis) override;
+    // The working view's page follows the window's size.
+    void resizeEvent(QResizeEvent* ereignis) override;
     void keyPressEvent(QKeyEvent* ereignis) override;
 
   private:
@@ -105,6 +108,7 @@ class TNotenForm : public QWidget, private TFensteranzeige {
     void AktualisiereSeitenregister();
     void FuelleAuszugwahl();
     void WaehleAuszug(int gruppe);
+    void UebernimmArbeitsflaeche();
     // What the window logic asks of the screen.
     void SeiteNeuZeichnen(int seite) override;
     void CursorNeuZeichnen() override;
@@ -119,6 +123,7 @@ class TNotenForm : public QWidget, private TFensteranzeige {
     QTabBar* seitenregister_ = nullptr;
     QComboBox* auszugwahl_ = nullptr;
     QWidget* registerleiste_ = nullptr; // page tabs and part extract
+    QScrollArea* rollbereich_ = nullptr;
     TStimmseite* stimmseite_ = nullptr;
     TTitelformular* titelformular_ = nullptr;
     QWidget* formseite_ = nullptr;

@@ -178,12 +178,14 @@ int TNotenlayout::PixelZuMm(int pixel) const {
 
 // ---- Page geometry ---------------------------------------------------------
 
+// The working view's page is the window's area; until a window has given
+// one (a score laid out without a window) it is the sheet's.
 int TNotenlayout::GetSeitenbreite() const {
-    return MmZuPixel(Arbeitsansicht ? ArbeitsBreite : Blattbreite);
+    return MmZuPixel(Arbeitsansicht && ArbeitsBreite > 0 ? ArbeitsBreite : Blattbreite);
 }
 
 int TNotenlayout::GetSeitenhoehe() const {
-    return MmZuPixel(Arbeitsansicht ? ArbeitsHoehe : Blatthoehe);
+    return MmZuPixel(Arbeitsansicht && ArbeitsHoehe > 0 ? ArbeitsHoehe : Blatthoehe);
 }
 
 int TNotenlayout::GetLinkerRand(int seite) const {

@@ -2,6 +2,8 @@
 // composition asks for it; the print view and the option off draw all black.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <algorithm>
 #include <set>
 #include <tuple>
@@ -99,21 +101,21 @@ TEST(GrauTest, TheSlursAndHairpinsOfAGreyedStaffAreGreyToo) {
     }
     TSeitenbild bild;
     ZeichneErsteSeite(*k, bild);
-    // The upper staff's slur arches above it; its hairpin is the only
-    // slanted stroke right of the bracket's hooks.
+    // The slur is drawn as short vertical strokes, one per pixel column
+    // (stems and bar lines are longer); the hairpin gives the only slanted
+    // strokes right of the bracket's hooks.
     const int s = k->GetAktLayout().Notenlinienabstand;
     const int xAnfang = bild.systeme.GetSystem(1).XUrsprung + 2 * s;
-    const int yOben = bild.systeme.GetSystem(1).YPos;
     TFarbe stift = Schwarz;
     int x = 0, y = 0, bogen = 0, gabel = 0;
     for (const TCanvasAufruf& a : bild.canvas.Aufrufe()) {
         if (a.art == Art::Stift) stift = a.farbe;
         if (a.art == Art::LinieZu && std::max(a.x, x) > xAnfang) {
             const bool schraeg = a.x != x && a.y != y;
-            const bool darueber = std::max(a.y, y) < yOben - 1;
-            bogen += darueber;
-            gabel += schraeg && !darueber;
-            if (schraeg || darueber) EXPECT_EQ(stift, Grau) << "a stroke at " << a.x << "," << a.y;
+            const bool bogenspalte = a.x == x && a.y != y && std::abs(a.y - y) <= s / 2;
+            bogen += bogenspalte;
+            gabel += schraeg;
+            if (schraeg || bogenspalte) EXPECT_EQ(stift, Grau) << "a stroke at " << a.x << "," << a.y;
         }
         if (a.art == Art::BewegeZu || a.art == Art::LinieZu) x = a.x, y = a.y;
     }

@@ -132,3 +132,19 @@ TEST_F(Speichern, AFailedSaveKeepsTheWindowModified) {
     EXPECT_EQ(f.Fenster.GetDateiname(), "");
 }
 } // namespace
+
+namespace {
+TEST(Arbeitsflaeche, TheWorkingViewPageFollowsTheWindowArea) {
+    TFenster f(NeuePartitur(8));
+    f.Fenster.SetArbeitsansicht(true);
+    f.Fenster.SetzeArbeitsflaeche(600, 400);
+    const int schmal = f.Fenster.GetSystemtabelle().GetSystem(1).Breite;
+    EXPECT_GT(schmal, 0);
+    f.Fenster.SetzeArbeitsflaeche(1200, 400);
+    EXPECT_GT(f.Fenster.GetSystemtabelle().GetSystem(1).Breite, schmal);
+    const int16_t breite = f.K().GetAktLayout().ArbeitsBreite;
+    f.Fenster.SetZoom(200); // the same window shows half as much of the page
+    f.Fenster.SetzeArbeitsflaeche(1200, 400);
+    EXPECT_NEAR(f.K().GetAktLayout().ArbeitsBreite, breite / 2, 1);
+}
+} // namespace

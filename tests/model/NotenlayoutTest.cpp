@@ -657,3 +657,16 @@ TEST(Notenlayout, FileTagsOfPart37) {
     EXPECT_EQ(NotenlayoutKennung::Systemvorlage, 'N');
     EXPECT_EQ(NotenlayoutKennung::Seitenautomatik, '3');
 }
+
+// The working view's page comes from the window; without one it is the
+// sheet's, never a page of no width.
+TEST(Notenlayout, WorkingViewWithoutAWindowAreaUsesTheSheet) {
+    TNotenlayout layout;
+    layout.Arbeitsansicht = true;
+    layout.ArbeitsBreite = 0;
+    layout.ArbeitsHoehe = 0;
+    EXPECT_EQ(layout.GetSeitenbreite(), layout.MmZuPixel(layout.Blattbreite));
+    EXPECT_EQ(layout.GetSeitenhoehe(), layout.MmZuPixel(layout.Blatthoehe));
+    layout.ArbeitsBreite = 150;
+    EXPECT_EQ(layout.GetSeitenbreite(), layout.MmZuPixel(150));
+}

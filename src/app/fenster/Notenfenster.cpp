@@ -1,6 +1,7 @@
 #include "app/fenster/Notenfenster.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 #include <span>
 
@@ -11,6 +12,7 @@
 #include "model/Ausnahmen.h"
 #include "model/Komposition.h"
 #include "model/NeueKomposition.h"
+#include "model/Notenlayout.h"
 
 namespace {
 constexpr int StimmenEinerNeuenPartitur = 4;
@@ -22,7 +24,8 @@ std::span<const uint8_t> AlsBytes(const std::string& text) {
 
 TNotenfenster::TNotenfenster(TFensteroptionen& optionen, TFileStack& ring)
     : optionen_(optionen), ring_(ring), rahmen_(optionen, ring),
-      haken_(&ohneAnzeige_, [this](T_PS* taktanfang, int anzahl) { MerkeAenderung(taktanfang, anzahl); }),
+      haken_(&ohneAnzeige_,
+             [this](T_PS* taktanfang, int anzahl) { MerkeAenderung(taktanfang, anzahl); }),
       tabelle_(std::make_unique<TSystemtabelle>()) {
     umgebung_.Haken = &haken_;
     umgebung_.Frage = &haken_;
@@ -60,7 +63,8 @@ void TNotenfenster::SetKomposition(std::unique_ptr<TKomposition> k, const std::s
     anzeige_->TitelGeaendert();
 }
 
-void TNotenfenster::Bearbeite(const TAktionsart& art, const std::function<void(TKomposition&)>& bearbeitung) {
+void TNotenfenster::Bearbeite(const TAktionsart& art,
+                              const std::function<void(TKomposition&)>& bearbeitung) {
     if (!komposition_) throw EZelmMainException("No File");
     rahmen_.PrepareAktion(*komposition_, art);
     geaendertAb_ = nullptr;
@@ -117,8 +121,10 @@ std::string TNotenfenster::Rueckgaengig() {
         NimmKompositionZurueck(vorher);
         throw;
     }
-    if (ergebnis.Art == TRueckgaengigArt::Datei && ergebnis.Ersatz) ErsetzeKomposition(std::move(ergebnis.Ersatz));
-    else if (ergebnis.Art == TRueckgaengigArt::Bereich) ZeichneNachStrukturAenderung();
+    if (ergebnis.Art == TRueckgaengigArt::Datei && ergebnis.Ersatz)
+        ErsetzeKomposition(std::move(ergebnis.Ersatz));
+    else if (ergebnis.Art == TRueckgaengigArt::Bereich)
+        ZeichneNachStrukturAenderung();
     if (ergebnis.Geaendert) rahmen_.SetGeaendert(true);
     anzeige_->TitelGeaendert();
     return ergebnis.Meldung;
@@ -133,8 +139,10 @@ void TNotenfenster::MerkeAenderung(T_PS* taktanfang, int anzahl) {
 int TNotenfenster::ZeichneNachEingabe() {
     TLayoutAnlass anlass;
     anlass.NachNoteneingabe = true;
-    if (geaendertAb_) AktualisiereLayout(*komposition_, *tabelle_, geaendertAb_, geaenderteTakte_, anlass);
-    else BerechneLayout(*komposition_, *tabelle_, anlass);
+    if (geaendertAb_)
+        AktualisiereLayout(*komposition_, *tabelle_, geaendertAb_, geaenderteTakte_, anlass);
+    else
+        BerechneLayout(*komposition_, *tabelle_, anlass);
     geaendertAb_ = nullptr;
     ScrollZumCursor();
     anzeige_->SeiteNeuZeichnen(seite_);
@@ -148,7 +156,9 @@ void TNotenfenster::ZeichneNachStrukturAenderung() {
     anzeige_->SeiteNeuZeichnen(seite_);
 }
 
-int TNotenfenster::GetAnzSeiten() const { return std::max(1, tabelle_->GetAnzSeiten()); }
+int TNotenfenster::GetAnzSeiten() const {
+    return std::max(1, tabelle_->GetAnzSeiten());
+}
 
 bool TNotenfenster::WeiterBlaettern() {
     if (seite_ >= GetAnzSeiten()) return false;
@@ -162,7 +172,9 @@ bool TNotenfenster::ZurueckBlaettern() {
     return true;
 }
 
-void TNotenfenster::BlaetterzurSeite(int p) { ZeigeSeite(std::clamp(p, 1, GetAnzSeiten())); }
+void TNotenfenster::BlaetterzurSeite(int p) {
+    ZeigeSeite(std::clamp(p, 1, GetAnzSeiten()));
+}
 
 void TNotenfenster::ZeigeSeite(int p) {
     if (p == seite_) return;
@@ -191,12 +203,15 @@ void TNotenfenster::SetzeAktCursor(T_PS* s) {
     komposition_->SetAktPlatz(s);
     const int vorher = seite_;
     ScrollZumCursor();
-    if (seite_ != vorher) anzeige_->SeiteNeuZeichnen(seite_);
-    else anzeige_->CursorNeuZeichnen();
+    if (seite_ != vorher)
+        anzeige_->SeiteNeuZeichnen(seite_);
+    else
+        anzeige_->CursorNeuZeichnen();
 }
 
 bool TNotenfenster::SetZoom(int prozent) {
-    if (std::find(std::begin(Zoomstufen), std::end(Zoomstufen), prozent) == std::end(Zoomstufen)) return false;
+    if (std::find(std::begin(Zoomstufen), std::end(Zoomstufen), prozent) == std::end(Zoomstufen))
+        return false;
     zoom_ = prozent;
     anzeige_->SeiteNeuZeichnen(seite_);
     return true;
@@ -209,7 +224,9 @@ void TNotenfenster::ZoomSchritt(int richtung) {
     SetZoom(Zoomstufen[std::clamp<long>(index + (richtung > 0 ? 1 : -1), 0, letzte)]);
 }
 
-bool TNotenfenster::GetArbeitsansicht() const { return komposition_ && komposition_->GetAktLayout().Arbeitsansicht; }
+bool TNotenfenster::GetArbeitsansicht() const {
+    return komposition_ && komposition_->GetAktLayout().Arbeitsansicht;
+}
 
 void TNotenfenster::SetArbeitsansicht(bool an) {
     if (!komposition_) return;
@@ -217,7 +234,26 @@ void TNotenfenster::SetArbeitsansicht(bool an) {
     ZeichneNachStrukturAenderung();
 }
 
-bool TNotenfenster::GetEinzelstimme() const { return komposition_ && komposition_->GetEinzelstimmenmodus(); }
+void TNotenfenster::SetzeArbeitsflaeche(int breite, int hoehe) {
+    if (!komposition_ || breite <= 0 || hoehe <= 0) return;
+    TNotenlayout& layout = komposition_->GetAktLayout();
+    const bool arbeitsansicht = layout.Arbeitsansicht;
+    layout.Arbeitsansicht = true; // measured with the working view's scale
+    const auto mm = [&](int pixel) {
+        return static_cast<int16_t>(
+            std::clamp(layout.PixelZuMm(pixel * 100 / zoom_), 1, INT16_MAX));
+    };
+    const int16_t b = mm(breite), h = mm(hoehe);
+    layout.Arbeitsansicht = arbeitsansicht;
+    if (b == layout.ArbeitsBreite && h == layout.ArbeitsHoehe) return;
+    layout.ArbeitsBreite = b;
+    layout.ArbeitsHoehe = h;
+    if (arbeitsansicht) ZeichneNachStrukturAenderung();
+}
+
+bool TNotenfenster::GetEinzelstimme() const {
+    return komposition_ && komposition_->GetEinzelstimmenmodus();
+}
 
 void TNotenfenster::SetEinzelstimme(bool an) {
     if (!komposition_) return;
@@ -239,7 +275,8 @@ std::string TNotenfenster::Speicherziel() const {
     if (dateiname_.empty()) return {};
     if (!herkunft_.Fehlerwiederherstellung) return dateiname_;
     std::filesystem::path pfad(dateiname_);
-    return (pfad.parent_path() / (pfad.stem().string() + "_ER" + pfad.extension().string())).string();
+    return (pfad.parent_path() / (pfad.stem().string() + "_ER" + pfad.extension().string()))
+        .string();
 }
 
 bool TNotenfenster::BrauchtSpeicherfrage() const {

@@ -103,6 +103,9 @@ class TNotenfenster {
     void ZoomSchritt(int richtung);
     bool GetArbeitsansicht() const;
     void SetArbeitsansicht(bool an);
+    // The working view's page is the window's visible area (screen pixels at
+    // the current zoom); in the working view the score is laid out again.
+    void SetzeArbeitsflaeche(int breite, int hoehe);
     bool GetEinzelstimme() const;
     void SetEinzelstimme(bool an);
 
