@@ -44,7 +44,8 @@ Commands:
       note), F3 (mark the next chord tone), PgUp PgDown (octave in chord
       mode), Ctrl+Return (system break), Ctrl+Left Ctrl+Right (move the
       note past its neighbour), Shift+Up Shift+Down (block over staff
-      lines), W (mark the position's next symbol; M and N then step it).
+      lines), W (mark the position's next symbol; M and N then step it),
+      S (slur over the marked block).
       Keys that are refused are reported on standard error and typing goes on.
   glyphs -o OUT.png [--staff-space S] [--from G] [--to G] [--bitmaps]
       Draws every glyph of the glyph table (or glyphs G..G) in a labelled grid

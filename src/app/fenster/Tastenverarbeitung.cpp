@@ -6,6 +6,7 @@
 #include "app/fenster/Ablagetasten.h"
 #include "app/fenster/Akkordtasten.h"
 #include "app/fenster/Blocktasten.h"
+#include "app/fenster/Bogentaste.h"
 #include "app/fenster/Cursortasten.h"
 #include "app/fenster/Halstasten.h"
 #include "app/fenster/Klammertaste.h"
@@ -75,6 +76,7 @@ bool TTastenverarbeitung::Zeichentaste(TNotenfenster& fenster, const TTaste& tas
     if (c == '#' || c == 'B') return Vorzeichentaste(fenster, taste);
     if (c == 'L' && !taste.Strg) return VorzeichenLoeschen(fenster);
     if (c == 'W' && !taste.Strg) return MarkiereNaechstesSymbol(fenster);
+    if (c == 'S' && !taste.Strg) return Bogentaste(fenster);
     if (IstHalstaste(taste)) return Halstaste(fenster, taste);
     if ((c == 'M' || c == 'N') && !taste.Strg && fenster.GetSymbolauswahl())
         return SymbolSchritt(fenster, c == 'M' ? +1 : -1);
