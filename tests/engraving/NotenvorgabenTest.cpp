@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "Linienzug.h"
+#include "SeitenHilfen.h"
 #include "engraving/Akkordzeichner.h"
 #include "engraving/Balken.h"
 #include "engraving/Kopfbild.h"
@@ -15,6 +16,9 @@
 #include "engraving/Tuplettklammer.h"
 #include "engraving/UrsprungsSymbole.h"
 #include "engraving/Zeilenmaler.h"
+#include "model/NavigationTestHilfen.h"
+#include "model/NeueKomposition.h"
+#include "model/Note.h"
 #include "model/Zeit.h"
 
 namespace {
@@ -334,5 +338,55 @@ TEST_F(NotenvorgabenTest, TheTupletChoiceDecidesBracketAndNumber) {
                                       [](const TCanvasAufruf& t) { return t.text == "3"; });
         EXPECT_EQ(zahl, wunsch != TuplettklammerVerborgen) << wunsch;
     }
+}
+
+// The page takes the settings from the notes: four quarters, the same
+// setting on each.
+struct TSeitennoten {
+    std::unique_ptr<TKomposition> komposition;
+    std::vector<TNote*> noten;
+    TSeitennoten() {
+        TNeueKompositionsVorgabe vorgabe = StandardVorgabe(1);
+        vorgabe.Takte = 1;
+        komposition = ErzeugeNeueKomposition(vorgabe);
+        T_PS* anfang = komposition->GetErsterPlatz();
+        for (int i = 0; i < 4; ++i)
+            noten.push_back(
+                navtest::LegeNote(navtest::Bei(anfang, i * Ticks::Viertel), 1, 67, Ticks::Viertel));
+    }
+    // Total length of the vertical lines: stems and bar lines.
+    int Strichlaenge() {
+        TSeitenbild bild;
+        ZeichneErsteSeite(*komposition, bild);
+        int laenge = 0;
+        for (const auto& st : Strecken(bild.canvas))
+            if (st.Senkrecht()) laenge += st.Laenge();
+        return laenge;
+    }
+    int Zeichenzahl(int glyphe) {
+        TSeitenbild bild;
+        ZeichneErsteSeite(*komposition, bild);
+        TUrsprungsSymbole tabelle;
+        int n = 0;
+        for (const auto& z : bild.canvas.Aufrufe(TCanvasAufruf::Art::Zeichen))
+            n += z.zeichen == tabelle.GetZeichen(glyphe);
+        return n;
+    }
+};
+
+TEST(Notenvorgaben, ThePageReadsTheSettingsFromTheNotes) {
+    TSeitennoten ohne;
+    const int normal = ohne.Strichlaenge();
+
+    TSeitennoten laenger;
+    for (TNote* n : laenger.noten)
+        n->HalsOffset = 4;
+    EXPECT_GT(laenger.Strichlaenge(), normal) << "longer stems";
+
+    TSeitennoten kreuze;
+    for (TNote* n : kreuze.noten)
+        n->Kopfform = Kopfformen::Kreuz;
+    EXPECT_EQ(kreuze.Zeichenzahl(3), 0) << "no plain head left";
+    EXPECT_GE(kreuze.Zeichenzahl(58), 4) << "a cross head on every note";
 }
 } // namespace
