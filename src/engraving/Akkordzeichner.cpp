@@ -1,6 +1,7 @@
 #include "engraving/Akkordzeichner.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engraving/Artikulation.h"
 #include "engraving/Fahnenwahl.h"
@@ -92,8 +93,11 @@ void TAkkordzeichner::ZeichneKopf(const TKopfbild& bild, int links, int breite, 
                                   std::optional<bool> halsLinks) {
     if (bild.Glyphe == 0) return;
     const int s = maler_.GetNotenlinienabstand();
-    const int eigene =
-        bild.Klein ? KleineBreite(maler_, tabelle_, bild.Glyphe) : maler_.getBreite(bild.Glyphe);
+    const int massstab = bild.Klein ? KleinerLinienabstand(s) : s;
+    const double form = Kopfformbreite(bild.Glyphe);
+    const int eigene = form > 0     ? static_cast<int>(std::lround(form * massstab))
+                       : bild.Klein ? KleineBreite(maler_, tabelle_, bild.Glyphe)
+                                    : maler_.getBreite(bild.Glyphe);
     const int x =
         !halsLinks ? links + (breite - eigene) / 2 : (*halsLinks ? links : links + breite - eigene);
     if (bild.Klein)

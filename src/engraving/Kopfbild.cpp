@@ -50,3 +50,24 @@ TKopfbild Kopfbild(int form, int32_t notenwert) {
         return {NormaleKopfglyphe(notenwert)};
     }
 }
+
+double Kopfformbreite(int glyphe) {
+    switch (glyphe) {
+    case KreuzKopf:
+        return 1.16;
+    case RautenKopf:
+    case RautenKopfHohl:
+        return 1.0;
+    case DreieckKopf:
+    case DreieckKopfAbwaerts:
+        return 1.17;
+    case QuadratKopf:
+        return 1.25;
+    case KreisKreuzKopf:
+        return 1.0;
+    case SchraegstrichKopf:
+        return 2.12;
+    default:
+        return 0;
+    }
+}

@@ -20,5 +20,10 @@ struct TKopfbild {
 // The head of form `form` for a note of the displayed value `notenwert`.
 TKopfbild Kopfbild(int form, int32_t notenwert);
 
+// The width the music font gives a shaped head, in staff spaces; 0 for the
+// plain heads, which fill their box. The boxes of the table are those of the
+// plain heads, wider than most shapes, and a stem must touch the shape.
+double Kopfformbreite(int glyphe);
+
 // The glyph of the plain head of a value: whole, half, or black.
 int NormaleKopfglyphe(int32_t notenwert);

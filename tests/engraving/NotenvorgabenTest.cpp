@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "Linienzug.h"
@@ -230,7 +231,8 @@ TEST_F(NotenvorgabenTest, SpecialHeadsTouchTheStemAndKeepIt) {
         const auto zeichen = canvas.Aufrufe(TCanvasAufruf::Art::Zeichen);
         ASSERT_FALSE(zeichen.empty());
         // the font path may move a glyph by a pixel; the box ends at the stem
-        EXPECT_NEAR(zeichen[0].x + maler.getBreite(glyphe), 100 + normal, 2) << form;
+        const int breite = static_cast<int>(std::lround(Kopfformbreite(glyphe) * S));
+        EXPECT_NEAR(zeichen[0].x + breite, 100 + normal, 2) << form;
     }
 }
 
