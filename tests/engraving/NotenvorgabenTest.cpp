@@ -342,6 +342,28 @@ TEST_F(NotenvorgabenTest, TheTupletChoiceDecidesBracketAndNumber) {
     }
 }
 
+TEST_F(NotenvorgabenTest, ATupletNumberClearsLengthenedStems) {
+    for (const int versatz : {0, 6}) {
+        canvas.Leeren();
+        std::vector<TSatzAkkord> akkorde;
+        for (int i = 0; i < 3; ++i) {
+            TSatzAkkord a = Akkord({3}, Ticks::Achtel * 2 / 3, 200 + 40 * i);
+            a.Beginn = i * Ticks::Achtel * 2 / 3;
+            a.Stimme = 1;
+            a.HalsVersatz = versatz;
+            akkorde.push_back(a);
+        }
+        const auto gezeichnet = TZeilenmaler(maler, tabelle, nullptr).Zeichne(Zeile(akkorde));
+        int oben = 1 << 30;
+        for (const auto& g : gezeichnet)
+            oben = std::min(oben, g.YOben);
+        const auto texte = canvas.Aufrufe(TCanvasAufruf::Art::Text);
+        ASSERT_EQ(texte.size(), 1u) << versatz;
+        // the number's cell, two spaces high, ends at the beam
+        EXPECT_LE(texte[0].y + 2 * S, oben) << versatz;
+    }
+}
+
 // The page takes the settings from the notes: four quarters, the same
 // setting on each.
 struct TSeitennoten {
