@@ -217,7 +217,7 @@ TEST_F(NotenvorgabenTest, EachHeadFormDrawsItsGlyph) {
     }
 }
 
-TEST_F(NotenvorgabenTest, SpecialHeadsTouchTheStemAndKeepIt) {
+TEST_F(NotenvorgabenTest, ShapedHeadsTouchTheStemAndKeepIt) {
     const int normal = zeichner.Kopfbreite(Ticks::Viertel);
     for (const int form : {Kopfformen::Kreuz, Kopfformen::Quadrat, Kopfformen::Unsichtbar}) {
         canvas.Leeren();
