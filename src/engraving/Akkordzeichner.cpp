@@ -1,12 +1,14 @@
 #include "engraving/Akkordzeichner.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engraving/Artikulation.h"
 #include "engraving/Fahnenwahl.h"
 #include "engraving/Flaeche.h"
 #include "engraving/GlyphAmBezug.h"
 #include "engraving/Hilfslinien.h"
+#include "engraving/Kopfbild.h"
 #include "engraving/Kopfseiten.h"
 #include "engraving/MGrafik.h"
 #include "engraving/NotenTreffer.h"
@@ -16,7 +18,7 @@
 #include "model/Zeit.h"
 
 namespace {
-constexpr int GanzerKopf = 1, HalberKopf = 2, SchwarzerKopf = 3;
+constexpr int GanzerKopf = 1;
 constexpr int Be = 4, Kreuz = 5, Aufloesung = 6, Doppelkreuz = 42;
 constexpr int ErsteFahneAb = 11;
 
@@ -53,15 +55,14 @@ int Augmentationspunkte(int32_t notenwert) {
 }
 
 THalsrichtung TAkkordzeichner::Richtung(const TSatzAkkord& akkord) {
+    if (akkord.Halsrichtung) return *akkord.Halsrichtung;
     if (akkord.Koepfe.empty()) return THalsrichtung::Auf;
     return BestimmeHalsrichtung(akkord.Koepfe.front().Position, akkord.Koepfe.back().Position,
                                 akkord.Rolle);
 }
 
 int TAkkordzeichner::Kopfglyphe(int32_t notenwert) const {
-    const int32_t schlicht = SchlichterNotenwert(notenwert);
-    if (schlicht >= Ticks::Ganze) return GanzerKopf;
-    return schlicht == Ticks::Halbe ? HalberKopf : SchwarzerKopf;
+    return NormaleKopfglyphe(notenwert);
 }
 
 int TAkkordzeichner::Kopfbreite(int32_t notenwert) const {
@@ -73,6 +74,58 @@ void TAkkordzeichner::Treffer(const TSatzAkkord& akkord, int akkordton, int link
     if (treffer_)
         treffer_->Eintragen(
             {links, oben, rechts, unten, akkord.Slice, akkord.Stimme, akkord.Zeile, akkordton});
+}
+
+namespace {
+// Heads all moved the same way by hand move the chord with its stem; a
+// single head moved by hand leaves the stem where it is.
+int AkkordSeitenschritt(const std::vector<TSatzKopf>& koepfe) {
+    const int schritt = koepfe.front().Seitenschritt;
+    for (const TSatzKopf& k : koepfe)
+        if (k.Seitenschritt != schritt) return 0;
+    return schritt;
+}
+} // namespace
+
+// A head of another form fills the plain head's box from the stem side, so
+// that the stem still touches it; a head without a stem is centred.
+void TAkkordzeichner::ZeichneKopf(const TKopfbild& bild, int links, int breite, int y,
+                                  std::optional<bool> halsLinks) {
+    if (bild.Glyphe == 0) return;
+    const int s = maler_.GetNotenlinienabstand();
+    const int massstab = bild.Klein ? KleinerLinienabstand(s) : s;
+    const double form = Kopfformbreite(bild.Glyphe);
+    const int eigene = form > 0     ? static_cast<int>(std::lround(form * massstab))
+                       : bild.Klein ? KleineBreite(maler_, tabelle_, bild.Glyphe)
+                                    : maler_.getBreite(bild.Glyphe);
+    const int x =
+        !halsLinks ? links + (breite - eigene) / 2 : (*halsLinks ? links : links + breite - eigene);
+    if (bild.Klein)
+        ZeichneKleinAmBezug(maler_, tabelle_, bild.Glyphe, x, y);
+    else
+        ZeichneAmBezug(maler_, tabelle_, bild.Glyphe, x, y);
+    if (!bild.Klammern) return;
+    ZeichneKlammer(*maler_.GetCanvas(), x - s / 4, y, s, -1);
+    ZeichneKlammer(*maler_.GetCanvas(), x + eigene + s / 4, y, s, +1);
+}
+
+// A parenthesis as a flat arc, its back `seite` (−1 left, +1 right) away
+// from the head it encloses.
+void TAkkordzeichner::ZeichneKlammer(TCanvas& canvas, int x, int y, int s, int seite) {
+    constexpr int Stuetzen = 6;
+    const int halbeHoehe = 3 * s / 4;
+    const int tiefe = std::max(1, s / 4);
+    canvas.SetzeStift(maler_.GetLinienbreite(), Schwarz);
+    for (int i = 0; i <= Stuetzen; ++i) {
+        const int dy = -halbeHoehe + 2 * halbeHoehe * i / Stuetzen;
+        // a parabola through the ends: deepest in the middle
+        const int dx = tiefe - tiefe * dy * dy / (halbeHoehe * halbeHoehe);
+        const int px = x - seite * tiefe + seite * dx;
+        if (i == 0)
+            canvas.BewegeZu(px, y + dy);
+        else
+            canvas.LinieZu(px, y + dy);
+    }
 }
 
 TGezeichneterAkkord TAkkordzeichner::Zeichne(const TSatzAkkord& akkord, const TZeilenlage& lage,
@@ -92,24 +145,33 @@ TGezeichneterAkkord TAkkordzeichner::Zeichne(const TSatzAkkord& akkord, const TZ
     ergebnis.Richtung = richtung.value_or(Richtung(akkord));
     const bool auf = ergebnis.Richtung == THalsrichtung::Auf;
     const std::vector<bool> abseits = KoepfeAbseits(positionen, ergebnis.Richtung);
-    ergebnis.HalsX = auf ? akkord.X + w - lw : akkord.X;
+    const int schritt = w - lw; // to the other side of the stem
+    const int akkordSchritt = AkkordSeitenschritt(akkord.Koepfe);
+    const int x0 = akkord.X + akkordSchritt * schritt;
+    ergebnis.HalsX = auf ? x0 + w - lw : x0;
 
-    std::vector<THilfslinienKopf> boxen;
+    std::vector<THilfslinienKopf> boxen, sichtbare;
     for (size_t i = 0; i < positionen.size(); ++i) {
-        int x = akkord.X;
-        if (abseits[i]) x = auf ? akkord.X + w - lw : akkord.X - w + lw;
+        int x = x0 + (akkord.Koepfe[i].Seitenschritt - akkordSchritt) * schritt;
+        if (abseits[i]) x += auf ? schritt : -schritt;
         boxen.push_back({positionen[i], x, x + w});
+        if (Kopfbild(akkord.Koepfe[i].Kopfform, akkord.Notenwert).Glyphe != 0)
+            sichtbare.push_back(boxen.back());
     }
-    ZeichneHilfslinien(canvas, lage, boxen, lw);
-    ergebnis.KopfLinks = akkord.X;
-    ergebnis.KopfRechts = akkord.X + w;
+    ZeichneHilfslinien(canvas, lage, sichtbare, lw);
+    ergebnis.KopfLinks = x0;
+    ergebnis.KopfRechts = x0 + w;
     for (size_t i = 0; i < boxen.size(); ++i) {
         const int y = lage.Y(boxen[i].Position);
-        ZeichneAmBezug(maler_, tabelle_, glyphe, boxen[i].Links, y);
+        const TKopfbild bild = Kopfbild(akkord.Koepfe[i].Kopfform, akkord.Notenwert);
+        std::optional<bool> halsLinks;
+        if (hatHals) halsLinks = boxen[i].Links >= ergebnis.HalsX;
+        ZeichneKopf(bild, boxen[i].Links, w, y, halsLinks);
+        const int klammer = bild.Klammern ? s / 2 : 0;
         Treffer(akkord, akkord.Koepfe[i].Akkordton, boxen[i].Links, y - s / 2, boxen[i].Rechts,
                 y + s / 2);
-        ergebnis.KopfLinks = std::min(ergebnis.KopfLinks, boxen[i].Links);
-        ergebnis.KopfRechts = std::max(ergebnis.KopfRechts, boxen[i].Rechts);
+        ergebnis.KopfLinks = std::min(ergebnis.KopfLinks, boxen[i].Links - klammer);
+        ergebnis.KopfRechts = std::max(ergebnis.KopfRechts, boxen[i].Rechts + klammer);
     }
     const int vorzeichenLinks = ZeichneVorzeichen(akkord, lage, ergebnis.KopfLinks);
     ZeichnePunkte(akkord.Notenwert, akkord.Rolle, lage, ergebnis.KopfRechts + s / 2, positionen);
@@ -123,7 +185,7 @@ TGezeichneterAkkord TAkkordzeichner::Zeichne(const TSatzAkkord& akkord, const TZ
     // Marks stand on the head side, away from the stem.
     const bool markeOben = !auf;
     const int marke =
-        ZeichneArtikulation(maler_, tabelle_, akkord.Artikulation, markeOben, akkord.X + w / 2,
+        ZeichneArtikulation(maler_, tabelle_, akkord.Artikulation, markeOben, x0 + w / 2,
                             lage.Y(markeOben ? positionen.back() : positionen.front()));
     if (marke != 0) {
         ergebnis.YOben = std::min(ergebnis.YOben, marke);
@@ -134,8 +196,8 @@ TGezeichneterAkkord TAkkordzeichner::Zeichne(const TSatzAkkord& akkord, const TZ
     ergebnis.YKopfNah = lage.Y(auf ? positionen.back() : positionen.front());
     if (!hatHals || !mitHals) return ergebnis;
     const int fahnen = AnzahlFahnen(akkord.Notenwert);
-    const int ende =
-        lage.Y(HalsendePosition(positionen.front(), positionen.back(), ergebnis.Richtung, fahnen));
+    const int ende = lage.Y(HalsendePosition(positionen.front(), positionen.back(),
+                                             ergebnis.Richtung, fahnen, akkord.HalsVersatz));
     ergebnis.YOben = std::min(ergebnis.YOben, ende);
     ergebnis.YUnten = std::max(ergebnis.YUnten, ende);
     canvas.SetzeStift(lw, Schwarz);
@@ -160,7 +222,9 @@ int TAkkordzeichner::ZeichneVorzeichen(const TSatzAkkord& akkord, const TZeilenl
                                        int kopfLinks) {
     std::vector<const TSatzKopf*> mit;
     for (auto it = akkord.Koepfe.rbegin(); it != akkord.Koepfe.rend(); ++it)
-        if (!Vorzeichenglyphen(it->Vorzeichen).empty()) mit.push_back(&*it);
+        if (!Vorzeichenglyphen(it->Vorzeichen).empty() &&
+            Kopfbild(it->Kopfform, akkord.Notenwert).Glyphe != 0)
+            mit.push_back(&*it);
     if (mit.empty()) return kopfLinks;
     std::vector<int> positionen, breiten;
     for (const TSatzKopf* k : mit) {

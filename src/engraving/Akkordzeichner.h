@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "engraving/Hals.h"
+#include "engraving/Kopfbild.h"
 #include "engraving/Satzakkord.h"
 #include "engraving/Zeilenlage.h"
 
+class TCanvas;
 class TMGrafik;
 class TUrsprungsSymbole;
 class TNotenTrefferliste;
@@ -41,7 +43,7 @@ class TAkkordzeichner {
                                 std::optional<THalsrichtung> richtung = std::nullopt,
                                 bool mitHals = true);
 
-    // The direction the chord's stem takes by itself.
+    // The direction the chord's stem takes by itself, or as the user fixed it.
     static THalsrichtung Richtung(const TSatzAkkord& akkord);
     int Kopfglyphe(int32_t notenwert) const;
     int Kopfbreite(int32_t notenwert) const;
@@ -53,6 +55,10 @@ class TAkkordzeichner {
     void ZeichnePunkte(int32_t notenwert, TStimmrolle rolle, const TZeilenlage& lage, int x,
                        const std::vector<int>& positionen);
     void ZeichneFahnen(int32_t notenwert, THalsrichtung richtung, int x, int y);
+    // `halsLinks`: which side of the box the stem touches; none without a stem.
+    void ZeichneKopf(const TKopfbild& bild, int links, int breite, int y,
+                     std::optional<bool> halsLinks);
+    void ZeichneKlammer(TCanvas& canvas, int x, int y, int s, int seite);
     void Treffer(const TSatzAkkord& akkord, int akkordton, int links, int oben, int rechts,
                  int unten);
 

@@ -26,10 +26,20 @@ int Mindestlaenge(const TBalkenStiel& stiel, int s) {
     return 3 * s + std::max(0, stiel.Fahnen - 1) * Balkenabstand(s);
 }
 
-int BegrenzteSteigung(const std::vector<TBalkenStiel>& stiele, int s) {
+int KuerzesteLaenge(const TBalkenStiel& stiel, int s) {
+    return s + std::max(0, stiel.Fahnen - 1) * Balkenabstand(s) + Balkendicke(s);
+}
+
+// Where the beam measures the stem from: the nearest head, moved by the
+// user's change of the stem.
+int Bezugskopf(const TBalkenStiel& stiel, int seite) {
+    return stiel.YKopfNah + seite * stiel.Versatz;
+}
+
+int BegrenzteSteigung(const std::vector<TBalkenStiel>& stiele, int seite, int s) {
     const TBalkenStiel& erster = stiele.front();
     const TBalkenStiel& letzter = stiele.back();
-    const int gewuenscht = letzter.YKopfNah - erster.YKopfNah;
+    const int gewuenscht = Bezugskopf(letzter, seite) - Bezugskopf(erster, seite);
     const int grenze = letzter.X - erster.X < 5 * s ? s / 2 : s;
     return std::clamp(gewuenscht, -grenze, grenze);
 }
@@ -40,9 +50,10 @@ int NoetigeVerschiebung(const TBalkenlage& b, const TBalkenStiel& stiel, const T
                         int s) {
     const int seite = Seite(b.Richtung);
     const int y = b.Y(stiel.X);
-    const int ziel = stiel.YKopfNah + seite * Mindestlaenge(stiel, s);
-    const int mitte = lage.Y(TZeilenlage::Mittellinie);
-    const int fehlt = std::max((ziel - y) * seite, (mitte - y) * seite);
+    const int ziel = Bezugskopf(stiel, seite) + seite * Mindestlaenge(stiel, s);
+    const int mitte = lage.Y(TZeilenlage::Mittellinie) + seite * stiel.Versatz;
+    const int kuerzeste = stiel.YKopfNah + seite * KuerzesteLaenge(stiel, s);
+    const int fehlt = std::max({(ziel - y) * seite, (mitte - y) * seite, (kuerzeste - y) * seite});
     return std::max(0, fehlt);
 }
 
@@ -92,8 +103,8 @@ TBalkenlage BerechneBalkenlage(const std::vector<TBalkenStiel>& stiele, THalsric
     const int seite = Seite(richtung);
     b.XAnfang = stiele.front().X;
     b.XEnde = stiele.back().X;
-    b.YAnfang = stiele.front().YKopfNah + seite * 7 * s / 2;
-    b.YEnde = b.YAnfang + BegrenzteSteigung(stiele, s);
+    b.YAnfang = Bezugskopf(stiele.front(), seite) + seite * 7 * s / 2;
+    b.YEnde = b.YAnfang + BegrenzteSteigung(stiele, seite, s);
     int verschiebung = 0;
     for (const auto& stiel : stiele)
         verschiebung = std::max(verschiebung, NoetigeVerschiebung(b, stiel, lage, s));

@@ -3,7 +3,10 @@
 // the secondary beams and the stems that reach it. The beam follows the
 // direction of the notes but never slopes more than a space (half a space
 // for close groups); it is then moved away from the heads until every stem
-// is long enough and reaches the middle line.
+// is long enough and reaches the middle line. A stem the user lengthened or
+// shortened counts as if its heads lay that much farther from or nearer to
+// the beam, so that the beam follows its end; no stem gets shorter than a
+// space beyond its beams.
 #include <cstdint>
 #include <vector>
 
@@ -17,6 +20,7 @@ struct TBalkenStiel {
     int YKopfNah = 0;  // y of the head nearest the beam
     int Fahnen = 1;    // beams this note has
     int32_t Notenwert = 0;
+    int Versatz = 0; // pixels the user lengthened (> 0) or shortened the stem by
 };
 
 struct TBalkenlage {

@@ -3,9 +3,17 @@
 // A stem is three and a half spaces long from the outermost head in its
 // direction, longer for three flags or more, and reaches at least the middle
 // line, so that notes far outside the staff do not end in mid-air.
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 enum class THalsrichtung { Auf, Ab };
+
+// The stem direction a note stores (`Notenhals`) when the user fixed it.
+inline constexpr uint8_t NotenhalsAuf = 1;
+inline constexpr uint8_t NotenhalsAb = 2;
+// None for any other code: the stem then takes its own direction.
+std::optional<THalsrichtung> HalsrichtungAusCode(int notenhals);
 
 // The part a voice plays on its staff: alone, or the upper or lower of two
 // voices sharing the line.
@@ -18,5 +26,11 @@ inline constexpr int Halslaenge = 7; // half spaces
 // lower voice stems down.
 THalsrichtung BestimmeHalsrichtung(int unterste, int oberste, TStimmrolle rolle);
 
-// The staff position where the stem ends.
-int HalsendePosition(int unterste, int oberste, THalsrichtung richtung, int fahnen);
+// The shortest stem, from the head at its end side: one space, or room for
+// the flags.
+int Mindesthalslaenge(int fahnen);
+
+// The staff position where the stem ends; `versatz` lengthens (> 0) or
+// shortens it by half spaces, down to the shortest stem.
+int HalsendePosition(int unterste, int oberste, THalsrichtung richtung, int fahnen,
+                     int versatz = 0);

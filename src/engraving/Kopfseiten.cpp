@@ -12,3 +12,18 @@ std::vector<bool> KoepfeAbseits(const std::vector<int>& positionen, THalsrichtun
     }
     return abseits;
 }
+
+int KopfSeitenschritt(int kopfverschiebung) {
+    switch (kopfverschiebung) {
+    case 0:
+    case 3:
+    case 4:
+        return -1;
+    case 1:
+    case 5:
+    case 6:
+        return 1;
+    default:
+        return 0;
+    }
+}

@@ -2,6 +2,7 @@
 // One chord or rest of one voice as the staff painter draws it: where it
 // stands, what it shows, and what a click on it should find.
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engraving/Hals.h"
@@ -13,6 +14,8 @@ struct TSatzKopf {
     int Vorzeichen = 0;    // accidental code shown, 0 none
     int Akkordton = 0;     // 0 the note itself, k its k-th appended tone
     bool Gebunden = false; // tied to the same tone of the voice's next chord
+    int Kopfform = 0;      // Kopfbild.h
+    int Seitenschritt = 0; // moved by hand a head width left (−1) or right (+1)
 };
 
 // A grace note of a chord, drawn small: its heads and the room the spacing
@@ -32,6 +35,9 @@ struct TSatzAkkord {
     std::vector<TSatzVorschlag> Vorschlaege;  // grace notes before it, in playing order
     std::vector<TSatzVorschlag> Nachschlaege; // grace notes after it, in playing order
     TStimmrolle Rolle = TStimmrolle::Allein;
+    std::optional<THalsrichtung> Halsrichtung; // fixed by the user
+    int HalsVersatz = 0;                       // stem lengthened by the user, half spaces
+    int Tuplettklammer = 0;                    // the user's bracket choice (Tuplettklammer.h)
     // Beaming: the bar and the moment in it.
     int Takt = 0;
     int32_t Beginn = 0;

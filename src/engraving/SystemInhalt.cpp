@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "engraving/Kopfseiten.h"
 #include "engraving/Layoutsicht.h"
 #include "engraving/Notenposition.h"
 #include "engraving/Stimmennamen.h"
@@ -101,7 +102,8 @@ std::vector<TSatzKopf> LiesKoepfe(const TNotenPlatz& erster, const TZeilenInhalt
             Notenschreibung(tonhoehe, ton->Vorzeichen, tonart, zeile.Schluessel);
         const int gezeigt = vorzeichen.Zeige(n.Position, n.Stufe, n.Alteration);
         koepfe.push_back({n.Position, gezeigt, static_cast<int>(koepfe.size()),
-                          ton->Haltebogen1 != 0 || laeuftWeiter});
+                          ton->Haltebogen1 != 0 || laeuftWeiter, ton->GetKopfform(),
+                          KopfSeitenschritt(ton->Kopfverschiebung)});
     }
     std::sort(koepfe.begin(), koepfe.end(),
               [](const TSatzKopf& a, const TSatzKopf& b) { return a.Position < b.Position; });
@@ -128,8 +130,12 @@ bool LiesAkkord(const T_PS& slice, int stimme, const TZeilenInhalt& zeile, int t
     if (!note || note->Tonhoehe == -2) return false;
     akkord.Notenwert = anteil.Wert;
     akkord.Pause = note->Tonhoehe < 0;
+    if (const TNotenPlatz* eintrag = slice.GetPlatz(stimme))
+        akkord.Tuplettklammer = eintrag->Triolenklammer;
     if (slice.GetNote(stimme) == note) akkord.Artikulation = note->Artikulation;
     if (akkord.Pause) return true;
+    if (note->IstVorgabe(Vorgabe::Hals)) akkord.Halsrichtung = HalsrichtungAusCode(note->Notenhals);
+    akkord.HalsVersatz = note->HalsOffset;
     // grace notes before the note take their accidentals into the bar first
     const bool eigeneNote = slice.GetNote(stimme) == note;
     if (eigeneNote)

@@ -15,7 +15,8 @@ void ZeichneTuplett(TMGrafik& maler, const TTuplettlage& lage) {
     const int hoehe = 2 * s;
     const int breite = GeschaetzteBreite(zahl, hoehe);
     const int mitte = (lage.X1 + lage.X2) / 2;
-    maler.ZeichneText(mitte - breite / 2, lage.Y - hoehe / 2, zahl, false, hoehe - maler.GetTexthoehe2());
+    maler.ZeichneText(mitte - breite / 2, lage.Y - hoehe / 2, zahl, false,
+                      hoehe - maler.GetTexthoehe2());
     if (!lage.Klammer) return;
     const int haken = lage.Oben ? s / 2 : -s / 2;
     const int luecke = breite / 2 + s / 2;
@@ -26,4 +27,15 @@ void ZeichneTuplett(TMGrafik& maler, const TTuplettlage& lage) {
     canvas->BewegeZu(mitte + luecke, lage.Y);
     canvas->LinieZu(lage.X2, lage.Y);
     canvas->LinieZu(lage.X2, lage.Y + haken);
+}
+
+std::optional<bool> Tuplettklammer(int wunsch, bool einBalken) {
+    switch (wunsch) {
+    case TuplettklammerGezeigt:
+        return true;
+    case TuplettklammerVerborgen:
+        return std::nullopt;
+    default:
+        return !einBalken;
+    }
 }

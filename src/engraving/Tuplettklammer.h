@@ -1,6 +1,8 @@
 #pragma once
 // A tuplet's number, with a bracket when its notes are not beamed together,
 // on the stem side of the group clear of stems and staff.
+#include <optional>
+
 class TMGrafik;
 
 struct TTuplettlage {
@@ -12,3 +14,12 @@ struct TTuplettlage {
 };
 
 void ZeichneTuplett(TMGrafik& maler, const TTuplettlage& lage);
+
+// The user's choice for a tuplet (`Triolenklammer` of its first entry that
+// has one): 0 as the beams ask, 1 always with its bracket (Y, Shift+Y),
+// 2 not marked at all (Shift+Y again). Answers whether a bracket goes with
+// the number, or none when nothing is drawn.
+inline constexpr int TuplettklammerAutomatisch = 0;
+inline constexpr int TuplettklammerGezeigt = 1;
+inline constexpr int TuplettklammerVerborgen = 2;
+std::optional<bool> Tuplettklammer(int wunsch, bool einBalken);

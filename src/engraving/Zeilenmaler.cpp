@@ -32,8 +32,26 @@ std::map<int, std::vector<int>> NachStimmen(const std::vector<TSatzAkkord>& akko
     return stimmen;
 }
 
+// Stems the user fixed lead their group: the direction most of them ask
+// for, the first one's when they are even; the heads decide only when no
+// stem is fixed.
+std::optional<THalsrichtung> GesetzteGruppenrichtung(const std::vector<TSatzAkkord>& akkorde,
+                                                     const std::vector<int>& gruppe) {
+    int auf = 0, ab = 0;
+    std::optional<THalsrichtung> erste;
+    for (const int i : gruppe) {
+        const auto& gesetzt = akkorde[i].Halsrichtung;
+        if (!gesetzt) continue;
+        (*gesetzt == THalsrichtung::Auf ? auf : ab) += 1;
+        if (!erste) erste = gesetzt;
+    }
+    if (auf != ab) return auf > ab ? THalsrichtung::Auf : THalsrichtung::Ab;
+    return erste;
+}
+
 THalsrichtung Gruppenrichtung(const std::vector<TSatzAkkord>& akkorde,
                               const std::vector<int>& gruppe) {
+    if (const auto gesetzt = GesetzteGruppenrichtung(akkorde, gruppe)) return *gesetzt;
     const TStimmrolle rolle = akkorde[gruppe.front()].Rolle;
     int unterste = 1000, oberste = -1000;
     for (const int i : gruppe) {
@@ -167,7 +185,7 @@ std::vector<TGezeichneterAkkord> TZeilenmaler::ZeichneAkkorde(const TZeilenInhal
                     balken[i] = balkenNummer;
                     stiele.push_back({gezeichnet[i].HalsX, gezeichnet[i].YKopfFern,
                                       gezeichnet[i].YKopfNah, AnzahlFahnen(akkorde[i].Notenwert),
-                                      akkorde[i].Notenwert});
+                                      akkorde[i].Notenwert, akkorde[i].HalsVersatz * s / 2});
                 }
                 const TBalkenlage balkenlage = BerechneBalkenlage(stiele, richtung, lage);
                 ZeichneBalken(*maler_.GetCanvas(), balkenlage, stiele, s, maler_.GetLinienbreite());
@@ -204,8 +222,8 @@ std::vector<TGezeichneterAkkord> TZeilenmaler::ZeichneAkkorde(const TZeilenInhal
 }
 
 // A group's number goes on the side most of its stems point to, a space
-// beyond the stem ends (three and a half spaces from the heads) and outside
-// the staff.
+// beyond the stem ends and outside the staff; the user may ask for the
+// bracket always or for no marking at all.
 void TZeilenmaler::ZeichneTupletts(const TZeilenInhalt& inhalt, const std::vector<int>& folge,
                                    const std::vector<TGezeichneterAkkord>& gezeichnet,
                                    const std::vector<int>& balken) {
@@ -221,19 +239,21 @@ void TZeilenmaler::ZeichneTupletts(const TZeilenInhalt& inhalt, const std::vecto
             const int erster = folge[a + g.Erster], letzter = folge[a + g.Letzter];
             int auf = 0, hoechste = lage.YOben - s, tiefste = lage.YUnten() + s;
             bool einBalken = balken[erster] >= 0;
+            int wunsch = 0;
             for (int k = g.Erster; k <= g.Letzter; ++k) {
                 const int i = folge[a + k];
                 einBalken = einBalken && balken[i] == balken[erster];
+                if (wunsch == 0) wunsch = akkorde[i].Tuplettklammer;
                 if (akkorde[i].Koepfe.empty()) continue;
-                const bool hoch = gezeichnet[i].Richtung == THalsrichtung::Auf;
-                auf += hoch ? 1 : -1;
-                const int ende = gezeichnet[i].YKopfNah + (hoch ? -7 : 7) * s / 2;
-                hoechste = std::min(hoechste, ende);
-                tiefste = std::max(tiefste, ende);
+                auf += gezeichnet[i].Richtung == THalsrichtung::Auf ? 1 : -1;
+                hoechste = std::min(hoechste, gezeichnet[i].YOben);
+                tiefste = std::max(tiefste, gezeichnet[i].YUnten);
             }
+            const auto klammer = Tuplettklammer(wunsch, einBalken);
+            if (!klammer) continue;
             const bool oben = auf >= 0;
             ZeichneTuplett(maler_, {gezeichnet[erster].KopfLinks, gezeichnet[letzter].KopfRechts,
-                                    oben ? hoechste - s : tiefste + s, oben, g.Zahl, !einBalken});
+                                    oben ? hoechste - s : tiefste + s, oben, g.Zahl, *klammer});
         }
         a = b;
     }

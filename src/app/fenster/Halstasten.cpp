@@ -12,8 +12,8 @@
 #include "model/Note.h"
 
 namespace {
-constexpr uint8_t HalsAuf = 1;
-constexpr uint8_t HalsAb = 2;
+constexpr uint8_t HalsAuf = NotenhalsAuf;
+constexpr uint8_t HalsAb = NotenhalsAb;
 // A stem keeps at least half a space and grows to at most three lengths.
 constexpr int KuerzesterHals = 1 - Halslaenge;
 constexpr int LaengsterHals = 2 * Halslaenge;
