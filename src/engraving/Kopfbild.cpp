@@ -44,8 +44,6 @@ TKopfbild Kopfbild(int form, int32_t notenwert) {
         return {NormaleKopfglyphe(notenwert), true};
     case Geisternote:
         return {NormaleKopfglyphe(notenwert), false, true};
-    case Unsichtbar:
-        return {0};
     default:
         return {NormaleKopfglyphe(notenwert)};
     }

@@ -8,7 +8,7 @@
 namespace Kopfformen {
 constexpr int Normal = 0, Kreuz = 1, Raute = 2, Dreieck = 3, Quadrat = 4, Schraegstrich = 5,
               KreisMitKreuz = 6, DreieckAbwaerts = 7, Halbkreis = 8, Gross = 9, Klein = 10,
-              Geisternote = 11, Unsichtbar = 12;
+              Geisternote = 11, Schlagzeug = 12; // notes of percussion staves: the normal head
 } // namespace Kopfformen
 
 struct TKopfbild {

@@ -205,7 +205,7 @@ TEST_F(NotenvorgabenTest, EachHeadFormDrawsItsGlyph) {
         {DreieckAbwaerts, Ticks::Viertel, {112}, "triangle down"},
         {Halbkreis, Ticks::Viertel, {3}, "no glyph of its own: normal"},
         {Geisternote, Ticks::Viertel, {3}, "ghost note: the normal head"},
-        {Unsichtbar, Ticks::Viertel, {}, "invisible: no head"},
+        {Schlagzeug, Ticks::Viertel, {3}, "a percussion staff's note: the normal head"},
         {40, Ticks::Viertel, {3}, "unknown form: normal"},
     };
     for (const Fall& f : faelle) {
@@ -219,7 +219,7 @@ TEST_F(NotenvorgabenTest, EachHeadFormDrawsItsGlyph) {
 
 TEST_F(NotenvorgabenTest, ShapedHeadsTouchTheStemAndKeepIt) {
     const int normal = zeichner.Kopfbreite(Ticks::Viertel);
-    for (const int form : {Kopfformen::Kreuz, Kopfformen::Quadrat, Kopfformen::Unsichtbar}) {
+    for (const int form : {Kopfformen::Kreuz, Kopfformen::Quadrat, Kopfformen::Schlagzeug}) {
         canvas.Leeren();
         TSatzAkkord a = Akkord({2}, Ticks::Viertel);
         a.Koepfe[0].Kopfform = form;
@@ -253,15 +253,17 @@ TEST_F(NotenvorgabenTest, AGhostNoteStandsInParentheses) {
     EXPECT_GE(g.KopfRechts, rechts) << "dots keep clear of it";
 }
 
-TEST_F(NotenvorgabenTest, AnInvisibleHeadLeavesNoLedgerLineNorAccidental) {
+// Entry on a percussion staff gives notes head form 12; they must show.
+TEST_F(NotenvorgabenTest, APercussionNoteShowsItsHeadAndLedgerLine) {
     TSatzAkkord a = Akkord({-2}, Ticks::Viertel);
-    a.Koepfe[0].Kopfform = Kopfformen::Unsichtbar;
-    a.Koepfe[0].Vorzeichen = 3;
+    a.Koepfe[0].Kopfform = Kopfformen::Schlagzeug;
     zeichner.Zeichne(a, lage);
+    int hilfslinien = 0;
     for (const auto& st : Strecken(canvas))
-        EXPECT_FALSE(st.Waagerecht() && st.Laenge() > 0) << "no ledger line";
-    EXPECT_TRUE(canvas.Aufrufe(TCanvasAufruf::Art::Zeichen).empty()) << "no glyph at all";
-    EXPECT_EQ(treffer.Alle().size(), 1u) << "the note can still be clicked";
+        hilfslinien += st.Waagerecht() && st.Laenge() > 0;
+    EXPECT_EQ(hilfslinien, 1) << "the ledger line below the staff";
+    EXPECT_EQ(Kopfglyphen(), std::vector<int>{3});
+    EXPECT_EQ(treffer.Alle().size(), 1u);
 }
 
 // A beamed group follows the stems its notes fix, and its beam follows the
