@@ -7,6 +7,7 @@
 #include <cmath>
 #include <optional>
 
+#include "Akkordbuehne.h"
 #include "Linienzug.h"
 #include "SeitenHilfen.h"
 #include "engraving/Akkordzeichner.h"
@@ -23,32 +24,13 @@
 #include "model/Zeit.h"
 
 namespace {
-constexpr int S = 10; // pen width 2
+constexpr int S = TAkkordbuehne::S;
 constexpr int Halb = S / 2;
 constexpr int KopfGlyphen[] = {1, 2, 3, 58, 99, 100, 101, 104, 107, 108, 112};
 
-class NotenvorgabenTest : public ::testing::Test {
+class NotenvorgabenTest : public TAkkordbuehne {
   protected:
-    void SetUp() override {
-        tabelle.WaehleStartschrift(true);
-        maler.SetCanvas(&canvas);
-        maler.initGroesseUndText(S, "Arial", 1, "Arial");
-    }
-    TSatzAkkord Akkord(std::vector<int> positionen, int32_t wert, int x = 100) {
-        TSatzAkkord a;
-        a.X = x;
-        a.Notenwert = wert;
-        for (const int p : positionen)
-            a.Koepfe.push_back({p, 0, static_cast<int>(a.Koepfe.size()), false});
-        return a;
-    }
-    std::vector<Strecke> Staebe() {
-        std::vector<Strecke> auswahl;
-        for (const auto& st : Strecken(canvas))
-            if (st.Senkrecht() && st.breite == maler.GetLinienbreite() && st.Laenge() > 0)
-                auswahl.push_back(st);
-        return auswahl;
-    }
+    std::vector<Strecke> Staebe() const { return TAkkordbuehne::Staebe(maler.GetLinienbreite()); }
     // The head glyphs drawn, in drawing order, read back from their characters
     // (a thickened glyph is drawn twice in a row, counted once).
     std::vector<int> Kopfglyphen() {
@@ -80,12 +62,6 @@ class NotenvorgabenTest : public ::testing::Test {
         }
         return akkorde;
     }
-    TUrsprungsSymbole tabelle;
-    TAufzeichnungsCanvas canvas;
-    TMGrafik maler{tabelle, nullptr};
-    TNotenTrefferliste treffer;
-    TAkkordzeichner zeichner{maler, tabelle, &treffer};
-    TZeilenlage lage{100, S};
 };
 
 TEST_F(NotenvorgabenTest, AFixedStemDirectionOverridesThePlaceOfTheHeads) {
@@ -227,7 +203,7 @@ TEST_F(NotenvorgabenTest, ShapedHeadsTouchTheStemAndKeepIt) {
         ASSERT_EQ(Staebe().size(), 1u) << form;
         EXPECT_EQ(g.HalsX, 100 + normal - maler.GetLinienbreite()) << form;
         const int glyphe = Kopfbild(form, Ticks::Viertel).Glyphe;
-        if (glyphe == 0) continue;
+        if (Kopfformbreite(glyphe) == 0) continue; // a plain head fills its box
         const auto zeichen = canvas.Aufrufe(TCanvasAufruf::Art::Zeichen);
         ASSERT_FALSE(zeichen.empty());
         // the font path may move a glyph by a pixel; the box ends at the stem

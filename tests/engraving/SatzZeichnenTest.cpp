@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "Akkordbuehne.h"
 #include "Linienzug.h"
 #include "engraving/Akkordzeichner.h"
 #include "engraving/Balken.h"
@@ -19,23 +20,10 @@
 #include "model/Zeit.h"
 
 namespace {
-constexpr int S = 10; // pen width 2
+constexpr int S = TAkkordbuehne::S;
 
-class SatzZeichnenTest : public ::testing::Test {
+class SatzZeichnenTest : public TAkkordbuehne {
   protected:
-    void SetUp() override {
-        tabelle.WaehleStartschrift(true);
-        maler.SetCanvas(&canvas);
-        maler.initGroesseUndText(S, "Arial", 1, "Arial");
-    }
-    TSatzAkkord Akkord(std::vector<int> positionen, int32_t wert, int x = 100) {
-        TSatzAkkord a;
-        a.X = x;
-        a.Notenwert = wert;
-        for (const int p : positionen)
-            a.Koepfe.push_back({p, 0, 0, false});
-        return a;
-    }
     // A row from x 20 to xEnde on the fixture's staff.
     TZeilenInhalt Zeile(int xEnde) const {
         TZeilenInhalt inhalt;
@@ -44,18 +32,6 @@ class SatzZeichnenTest : public ::testing::Test {
         inhalt.XEnde = xEnde;
         return inhalt;
     }
-    std::vector<Strecke> Staebe(int breite) {
-        std::vector<Strecke> auswahl;
-        for (const auto& st : Strecken(canvas))
-            if (st.Senkrecht() && st.breite == breite && st.Laenge() > 0) auswahl.push_back(st);
-        return auswahl;
-    }
-    TUrsprungsSymbole tabelle;
-    TAufzeichnungsCanvas canvas;
-    TMGrafik maler{tabelle, nullptr};
-    TNotenTrefferliste treffer;
-    TAkkordzeichner zeichner{maler, tabelle, &treffer};
-    TZeilenlage lage{100, S};
 };
 
 TEST_F(SatzZeichnenTest, NoteOnTheTopLineGetsADownStemOfThreeAndAHalfSpaces) {

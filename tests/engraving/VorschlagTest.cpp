@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "Akkordbuehne.h"
 #include "Linienzug.h"
 #include "engraving/Akkordzeichner.h"
 #include "engraving/MGrafik.h"
@@ -16,16 +17,11 @@
 #include "model/Zeit.h"
 
 namespace {
-constexpr int S = 10; // main pen width 2, grace pen width 1
+constexpr int S = TAkkordbuehne::S; // main pen width 2, grace pen width 1
 using Art = TCanvasAufruf::Art;
 
-class VorschlagTest : public ::testing::Test {
+class VorschlagTest : public TAkkordbuehne {
   protected:
-    void SetUp() override {
-        tabelle.WaehleStartschrift(true);
-        maler.SetCanvas(&canvas);
-        maler.initGroesseUndText(S, "Arial", 1, "Arial");
-    }
     static TSatzVorschlag Vorschlag(int position, int32_t wert, int vorzeichen = 0) {
         return {wert, {{position, vorzeichen, 0, false}}, 8};
     }
@@ -70,12 +66,6 @@ class VorschlagTest : public ::testing::Test {
             if (st.Senkrecht() && st.breite == 1 && st.Laenge() >= S) stiele.push_back(st);
         return stiele;
     }
-    TUrsprungsSymbole tabelle;
-    TAufzeichnungsCanvas canvas;
-    TMGrafik maler{tabelle, nullptr};
-    TNotenTrefferliste treffer;
-    TAkkordzeichner zeichner{maler, tabelle, &treffer};
-    TZeilenlage lage{100, S};
 };
 
 TEST_F(VorschlagTest, ALoneGraceNoteIsSmallLeftOfItsNoteOnItsLineWithStemUpAndFlag) {
