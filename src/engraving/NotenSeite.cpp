@@ -229,8 +229,11 @@ void TNotenSeite::ZeichneAkkordsymbole(
             if (!akkord.Slice || !akkord.Slice->Harmonie ||
                 !akkord.Slice->Harmonie->DefinierterAkkord)
                 continue;
-            auto [stelle, neu] = stellen.try_emplace(
-                akkord.Slice, akkord.X, layout.AkkordeOben ? kopf.Lage.YOben : kopf.Lage.YUnten());
+            auto stelle =
+                stellen
+                    .try_emplace(akkord.Slice, akkord.X,
+                                 layout.AkkordeOben ? kopf.Lage.YOben : kopf.Lage.YUnten())
+                    .first;
             if (z != oberste || i >= gezeichnet[z].size()) continue;
             int& rand = stelle->second.second;
             rand = layout.AkkordeOben ? std::min(rand, gezeichnet[z][i].YOben)
@@ -245,7 +248,6 @@ void TNotenSeite::ZeichneAkkordsymbole(
                                                    layout.Schriftart[SchriftAkkorde]);
         akkordTreffer_.Eintragen({box, nullptr, slice, 0});
     }
-    GetCanvas()->SetzeStift(GetLinienbreite(), Schwarz);
 }
 
 // Slurs wait for the deferred slur list, other spanning symbols for the
