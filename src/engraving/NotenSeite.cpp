@@ -210,7 +210,8 @@ void TNotenSeite::ZeichneSystem(TKomposition& komposition, int system, const TSe
     ZeichneAkkordsymbole(komposition.GetAktLayout(), zeilen, gezeichnet);
 }
 
-// The chord symbols go with the system's top staff, clear of its notes.
+// The chord symbols go with the system's top staff on one common line, clear
+// of the notes of that staff at the chords.
 void TNotenSeite::ZeichneAkkordsymbole(
     const TNotenlayout& layout, const std::vector<TZeilenInhalt>& zeilen,
     const std::vector<std::vector<TGezeichneterAkkord>>& gezeichnet) {
@@ -219,32 +220,29 @@ void TNotenSeite::ZeichneAkkordsymbole(
     for (size_t i = 1; i < zeilen.size(); ++i)
         if (zeilen[i].Lage.YOben < zeilen[oberste].Lage.YOben) oberste = i;
     const TZeilenInhalt& kopf = zeilen[oberste];
-    const int s = kopf.Lage.S;
-    const int hoehe = Akkordsymbolhoehe(s);
-    if (!akkordnamen_) akkordnamen_ = AkkordnamenDerSprache(false, true);
-    std::map<const T_PS*, std::pair<int, int>> stellen; // slice: x and the notes' outer edge
+    const bool oben = layout.AkkordeOben;
+    int rand = oben ? kopf.Lage.YOben : kopf.Lage.YUnten(); // the notes' outer edge
+    std::map<const T_PS*, int> stellen;                     // slice: x
     for (size_t z = 0; z < zeilen.size(); ++z)
         for (size_t i = 0; i < zeilen[z].Akkorde.size(); ++i) {
             const TSatzAkkord& akkord = zeilen[z].Akkorde[i];
             if (!akkord.Slice || !akkord.Slice->Harmonie ||
                 !akkord.Slice->Harmonie->DefinierterAkkord)
                 continue;
-            auto stelle =
-                stellen
-                    .try_emplace(akkord.Slice, akkord.X,
-                                 layout.AkkordeOben ? kopf.Lage.YOben : kopf.Lage.YUnten())
-                    .first;
+            stellen.try_emplace(akkord.Slice, akkord.X);
             if (z != oberste || i >= gezeichnet[z].size()) continue;
-            int& rand = stelle->second.second;
-            rand = layout.AkkordeOben ? std::min(rand, gezeichnet[z][i].YOben)
-                                      : std::max(rand, gezeichnet[z][i].YUnten);
+            rand = oben ? std::min(rand, gezeichnet[z][i].YOben)
+                        : std::max(rand, gezeichnet[z][i].YUnten);
         }
-    for (const auto& [slice, stelle] : stellen) {
+    if (!akkordnamen_) akkordnamen_ = AkkordnamenDerSprache(false, true);
+    const int s = kopf.Lage.S;
+    const int hoehe = Akkordsymbolhoehe(s);
+    const int y = oben ? rand - s - hoehe : rand + s;
+    for (const auto& [slice, x] : stellen) {
         const auto teile =
             AkkordsymbolTeile(*slice->Harmonie->DefinierterAkkord, kopf.Vorzeichen, *akkordnamen_);
         if (teile == TAkkordsymbolTeile{}) continue;
-        const int y = layout.AkkordeOben ? stelle.second - s - hoehe : stelle.second + s;
-        const TSymbolBox box = ZeichneAkkordsymbol(*GetCanvas(), teile, stelle.first, y, hoehe,
+        const TSymbolBox box = ZeichneAkkordsymbol(*GetCanvas(), teile, x, y, hoehe,
                                                    layout.Schriftart[SchriftAkkorde]);
         akkordTreffer_.Eintragen({box, nullptr, slice, 0});
     }

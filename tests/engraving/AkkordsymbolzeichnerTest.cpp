@@ -92,9 +92,9 @@ TEST_F(AkkordsymbolzeichnerTest, DefinedChordsStandOverTheStaffAtTheirSlices) {
     ASSERT_TRUE(grundton && hochgestellt && moll);
     EXPECT_EQ(grundton->x, Kopf(0).Links);
     EXPECT_EQ(moll->x, Kopf(1).Links);
-    // clear of the high note at the second slice, and over the first note
+    // on one line, clear of the high note at the second slice
     EXPECT_LT(moll->y + SchrifthoeheVon("Am"), Kopf(1).Oben);
-    EXPECT_LT(grundton->y + SchrifthoeheVon("C"), Kopf(0).Oben);
+    EXPECT_EQ(grundton->y, moll->y);
     // the raised part follows the root, smaller and higher
     EXPECT_GT(hochgestellt->x, grundton->x);
     EXPECT_LT(hochgestellt->y, grundton->y);
