@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engraving/Akkordsymbolzeichner.h"
 #include "engraving/Bogenlage.h"
 #include "engraving/GrauCanvas.h"
 #include "engraving/Haltebogen.h"
@@ -172,6 +173,7 @@ void TNotenSeite::ZeichneAb(T_PS*, TKomposition& komposition, int seite, int ers
     initGroesseUndText(s, layout.Schriftart[0], layout.Notenschrift, layout.Schriftart[1]);
     treffer_.Leeren();
     symbolTreffer_.Leeren();
+    akkordTreffer_.Leeren();
     boegen_.Loesche();
     bogenZeilen_.clear();
     sliceOrte_.clear();
@@ -195,14 +197,55 @@ void TNotenSeite::ZeichneSystem(TKomposition& komposition, int system, const TSe
     TZeilenmaler maler(*this, symbole_, &treffer_);
     const std::vector<TZeilenInhalt> zeilen = Systemzeilen(komposition, *systeme_, system, m);
     const int aktuelle = komposition.GetAktStimme();
+    std::vector<std::vector<TGezeichneterAkkord>> gezeichnet;
     for (const TZeilenInhalt& zeile : zeilen) {
         zeileGrau_ = GrauZeichnen(komposition, zeile, aktuelle);
         TGrauCanvas grau(*GetCanvas());
         const TCanvasWechsel wechsel(*this, zeileGrau_ ? &grau : GetCanvas());
-        SammleSymbole(zeile, maler.Zeichne(zeile));
+        gezeichnet.push_back(maler.Zeichne(zeile));
+        SammleSymbole(zeile, gezeichnet.back());
     }
     zeileGrau_ = false;
     ZeichneSystemanfang(*this, zeilen);
+    ZeichneAkkordsymbole(komposition.GetAktLayout(), zeilen, gezeichnet);
+}
+
+// The chord symbols go with the system's top staff on one common line, clear
+// of the notes of that staff at the chords.
+void TNotenSeite::ZeichneAkkordsymbole(
+    const TNotenlayout& layout, const std::vector<TZeilenInhalt>& zeilen,
+    const std::vector<std::vector<TGezeichneterAkkord>>& gezeichnet) {
+    if (zeilen.empty() || !GetCanvas()) return;
+    size_t oberste = 0;
+    for (size_t i = 1; i < zeilen.size(); ++i)
+        if (zeilen[i].Lage.YOben < zeilen[oberste].Lage.YOben) oberste = i;
+    const TZeilenInhalt& kopf = zeilen[oberste];
+    const bool oben = layout.AkkordeOben;
+    int rand = oben ? kopf.Lage.YOben : kopf.Lage.YUnten(); // the notes' outer edge
+    std::map<const T_PS*, int> stellen;                     // slice: x
+    for (size_t z = 0; z < zeilen.size(); ++z)
+        for (size_t i = 0; i < zeilen[z].Akkorde.size(); ++i) {
+            const TSatzAkkord& akkord = zeilen[z].Akkorde[i];
+            if (!akkord.Slice || !akkord.Slice->Harmonie ||
+                !akkord.Slice->Harmonie->DefinierterAkkord)
+                continue;
+            stellen.try_emplace(akkord.Slice, akkord.X);
+            if (z != oberste || i >= gezeichnet[z].size()) continue;
+            rand = oben ? std::min(rand, gezeichnet[z][i].YOben)
+                        : std::max(rand, gezeichnet[z][i].YUnten);
+        }
+    if (!akkordnamen_) akkordnamen_ = AkkordnamenDerSprache(false, true);
+    const int s = kopf.Lage.S;
+    const int hoehe = Akkordsymbolhoehe(s);
+    const int y = oben ? rand - s - hoehe : rand + s;
+    for (const auto& [slice, x] : stellen) {
+        const auto teile =
+            AkkordsymbolTeile(*slice->Harmonie->DefinierterAkkord, kopf.Vorzeichen, *akkordnamen_);
+        if (teile == TAkkordsymbolTeile{}) continue;
+        const TSymbolBox box = ZeichneAkkordsymbol(*GetCanvas(), teile, x, y, hoehe,
+                                                   layout.Schriftart[SchriftAkkorde]);
+        akkordTreffer_.Eintragen({box, nullptr, slice, 0});
+    }
 }
 
 // Slurs wait for the deferred slur list, other spanning symbols for the
@@ -284,7 +327,8 @@ void TNotenSeite::SammleListe(TSymbolListe* erstes, const TSatzAkkord& akkord, T
     for (TSymbolListe* sym = erstes; sym; sym = sym->GetNaechstes()) {
         if (Strophe(sym->Art) > 0) continue; // a verse's syllables go as a line
         if (IstBogen(*sym)) {
-            if (boegen_.Insert(sym, akkord.Slice)) bogenZeilen_.push_back({ort.Lage.YOben, lokal, zeileGrau_});
+            if (boegen_.Insert(sym, akkord.Slice))
+                bogenZeilen_.push_back({ort.Lage.YOben, lokal, zeileGrau_});
         } else if (sym->Laenge > 0) {
             post_.Insert(sym, akkord.Slice, lokal);
             wartende_.push_back({sym, akkord.Slice, lokal, ort, zeileGrau_});

@@ -18,8 +18,10 @@
 #include "engraving/SymbolTreffer.h"
 #include "engraving/Symbolzeichner.h"
 #include "engraving/SystemInhalt.h"
+#include "theory/Akkordsymbol.h"
 
 class TKomposition;
+class TNotenlayout;
 class TSystemtabelle;
 class TSeitenpuffer;
 
@@ -54,6 +56,10 @@ class TNotenSeite : public TMGrafik {
     Tpostboegen& GetPostboegen() { return boegen_; }
     const TNotenTrefferliste& GetNotenTreffer() const { return treffer_; }
     const TSymbolTrefferliste& GetSymbolTreffer() const { return symbolTreffer_; }
+    // Where the chord symbols were drawn (no symbol, the slice of the chord).
+    const TSymbolTrefferliste& GetAkkordsymbolTreffer() const { return akkordTreffer_; }
+    // How chord symbols name their roots; the language's defaults until set.
+    void SetAkkordnamen(TAkkordnamen namen) { akkordnamen_ = std::move(namen); }
     bool GetSeiteBeendet() const { return seiteBeendet_; }
     int GetSeite() const { return seite_; }
     // Page size × zoom, valid after the page edges were computed.
@@ -66,6 +72,8 @@ class TNotenSeite : public TMGrafik {
     void ZeichneSystem(TKomposition& komposition, int system, const TSeitenmassstab& m);
     void SammleSymbole(const TZeilenInhalt& zeile,
                        const std::vector<TGezeichneterAkkord>& gezeichnet);
+    void ZeichneAkkordsymbole(const TNotenlayout& layout, const std::vector<TZeilenInhalt>& zeilen,
+                              const std::vector<std::vector<TGezeichneterAkkord>>& gezeichnet);
     void SammleListe(TSymbolListe* erstes, const TSatzAkkord& akkord, TSymbolOrt ort, int lokal);
     void SammleSilben(TSymbolListe* erstes, const TSatzAkkord& akkord,
                       const TGezeichneterAkkord& noten);
@@ -109,7 +117,7 @@ class TNotenSeite : public TMGrafik {
         bool Grau;  // its staff was greyed
     };
     std::vector<TBogenzeile> bogenZeilen_;
-    bool zeileGrau_ = false; // the row being drawn is greyed
+    bool zeileGrau_ = false;                               // the row being drawn is greyed
     std::map<const T_PS*, std::pair<int, int>> sliceOrte_; // x and staff top of the slices drawn
     // Where each voice's chord of a slice was drawn, and its staff.
     struct TNotenort {
@@ -120,6 +128,8 @@ class TNotenSeite : public TMGrafik {
     std::map<std::pair<const T_PS*, int>, TNotenort> notenOrte_;
     int verschiebungsStimme_ = 0; // whose local displacements apply: 0 the full score's
     TSymbolTrefferliste symbolTreffer_;
+    TSymbolTrefferliste akkordTreffer_;
+    std::optional<TAkkordnamen> akkordnamen_;
     std::map<std::pair<int, int>, std::vector<TSilbe>> silben_; // of a row, by voice and verse
     std::string liedschrift_;
     struct TWartendesSymbol {
