@@ -420,6 +420,8 @@ void TMainform::UebernimmFensteroptionen() {
     optionen.TonBeiEingabe = einstellungen_.Optionen().EingabetonSpielen;
     optionen.Stimmumfangpruefung = einstellungen_.Optionen().Stimmbereichspruefung;
     optionen.Solfege = IstSolfegeSprache(Sprachtexte().Sprachverzeichnis());
+    optionen.HgleichB = einstellungen_.Optionen().HgleichB;
+    optionen.BbgleichB = einstellungen_.Optionen().BbgleichB;
 }
 
 void TMainform::Melde(int textnr, const QString& zusatz) {

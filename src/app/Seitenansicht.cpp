@@ -9,6 +9,7 @@
 
 #include "app/fenster/Blocktasten.h"
 #include "app/fenster/Notenfenster.h"
+#include "theory/Akkordsymbol.h"
 #include "app/fenster/Playcursor.h"
 #include "app/fenster/Symbolauswahl.h"
 #include "engraving/Glyphennamen.h"
@@ -67,6 +68,8 @@ void TSeitenansicht::ZeichneSeite() {
         const TSystemtabelle& tabelle = fenster_.GetSystemtabelle();
         maler_->SetSystemtabelle(&tabelle);
         maler_->SetZoom(zoom);
+        const TFensteroptionen& optionen = fenster_.GetOptionen();
+        maler_->SetAkkordnamen(AkkordnamenDerSprache(optionen.HgleichB, optionen.BbgleichB));
         const int seite = fenster_.GetSeite();
         try {
             maler_->ZeichneSeite(canvas, *k, seite, tabelle.GetSeitenanfang(seite), true);

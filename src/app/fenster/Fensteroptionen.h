@@ -11,4 +11,6 @@ struct TFensteroptionen {
     bool TonBeiEingabe = false;                   // the entered tone is played
     bool Stimmumfangpruefung = false;             // ask before a pitch outside the voice's register
     bool Solfege = false;                         // letter keys in the solfège layout
+    bool HgleichB = false;                        // chord symbols name B natural "B"
+    bool BbgleichB = false;                       // and B flat "B" where H is kept
 };
