@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -69,7 +71,10 @@ class TLader : public TBitmapLader {
 class BenutzerglyphenTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        datei = std::filesystem::temp_directory_path() / "velmor_benutzerglyphe.bmp";
+        // CTest runs the tests of this fixture side by side: a file of their own each.
+        const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        datei = std::filesystem::temp_directory_path() /
+                ("velmor_benutzerglyphe_" + test + "_" + std::to_string(::getpid()) + ".bmp");
         std::ofstream(datei) << "x";
     }
     void TearDown() override { std::filesystem::remove(datei); }
