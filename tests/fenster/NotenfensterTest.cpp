@@ -148,3 +148,17 @@ TEST(Arbeitsflaeche, TheWorkingViewPageFollowsTheWindowArea) {
     EXPECT_NEAR(f.K().GetAktLayout().ArbeitsBreite, breite / 2, 1);
 }
 } // namespace
+
+namespace {
+// A score longer than the layout can hold is laid out up to the limit, and
+// the window says so once, not after every key.
+TEST(AbgeschnittenesLayout, IsToldOnceNotAfterEveryKey) {
+    auto k = NeuePartitur(600);
+    k->GetAktLayout().TaktAnzahl = 1;
+    TFenster f(std::move(k));
+    ASSERT_TRUE(f.Fenster.GetSystemtabelle().IstAbgeschnitten());
+    EXPECT_EQ(f.Anzeige.Meldungen.size(), 1u);
+    f.Tippe("C D");
+    EXPECT_EQ(f.Anzeige.Meldungen.size(), 1u);
+}
+} // namespace

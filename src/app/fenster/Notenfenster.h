@@ -127,6 +127,7 @@ class TNotenfenster {
     void MerkeAenderung(T_PS* taktanfang, int anzahl);
     void ErsetzeKomposition(std::unique_ptr<TKomposition> k);
     void ZeigeSeite(int p);
+    void MeldeAbgeschnittenesLayout();
 
     TFensteroptionen& optionen_;
     TFileStack& ring_;
@@ -144,4 +145,5 @@ class TNotenfenster {
     int seite_ = 1;
     int zoom_ = 100;
     TSymbolauswahl symbolauswahl_;
+    bool abgeschnittenGemeldet_ = false;
 };
