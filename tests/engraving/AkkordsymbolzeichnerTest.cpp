@@ -3,6 +3,8 @@
 // and higher, and its box is recorded.
 #include <gtest/gtest.h>
 
+#include "Viertelseite.h"
+
 #include <algorithm>
 #include <memory>
 #include <optional>
@@ -20,33 +22,15 @@
 namespace {
 using Art = TCanvasAufruf::Art;
 
-class AkkordsymbolzeichnerTest : public ::testing::Test {
+class AkkordsymbolzeichnerTest : public TViertelseite {
   protected:
-    void SetUp() override {
-        tabelle.WaehleStartschrift(true);
-        TNeueKompositionsVorgabe vorgabe = StandardVorgabe(1);
-        vorgabe.Takte = 1;
-        komposition = ErzeugeNeueKomposition(vorgabe);
-        T_PS* anfang = komposition->GetErsterPlatz();
-        // the second note is high so that its chord symbol must clear it
-        const int tonhoehen[] = {60, 93, 64, 65};
-        for (int i = 0; i < 4; ++i) {
-            navtest::LegeNote(navtest::Bei(anfang, i * Ticks::Viertel), 1, tonhoehen[i],
-                              Ticks::Viertel);
-            slices.push_back(navtest::Bei(anfang, i * Ticks::Viertel));
-        }
-        seite.SetSystemtabelle(&systeme);
-        seite.SetAusgabeart(TNotenSeite::Export);
-    }
+    // the second note is high so that its chord symbol must clear it
+    void SetUp() override { Baue(1, {60, 93, 64, 65}); }
     void Definiere(int i, int grundton, uint16_t muster) {
         slices[i]->Harmonie = std::make_unique<THarmonie>();
         slices[i]->Harmonie->DefinierterAkkord = std::make_unique<TAkkord>();
         slices[i]->Harmonie->DefinierterAkkord->Grundton = static_cast<uint8_t>(grundton);
         slices[i]->Harmonie->DefinierterAkkord->Muster = muster;
-    }
-    void Zeichne() {
-        BerechneLayout(*komposition, systeme);
-        ASSERT_TRUE(seite.ZeichneSeite(canvas, *komposition, 1, systeme.GetSeitenanfang(1), true));
     }
     std::optional<TCanvasAufruf> TextAufruf(const std::string& text) const {
         for (const TCanvasAufruf& a : canvas.Aufrufe(Art::Text))
@@ -62,21 +46,8 @@ class AkkordsymbolzeichnerTest : public ::testing::Test {
         }
         return 0;
     }
-    TNotenTreffer Kopf(int i) const {
-        for (const TNotenTreffer& t : seite.GetNotenTreffer().Alle())
-            if (t.Slice == slices[i] && t.Verzierung == 0) return t;
-        ADD_FAILURE() << "no head at slice " << i;
-        return {};
-    }
     static constexpr uint16_t DurSeptakkord = (1u << 0) | (1u << 4) | (1u << 7) | (1u << 11);
     static constexpr uint16_t Moll = (1u << 0) | (1u << 3) | (1u << 7);
-
-    TUrsprungsSymbole tabelle;
-    std::unique_ptr<TKomposition> komposition;
-    std::vector<T_PS*> slices;
-    TSystemtabelle systeme;
-    TNotenSeite seite{tabelle, nullptr};
-    TAufzeichnungsCanvas canvas;
 };
 
 TEST_F(AkkordsymbolzeichnerTest, DefinedChordsStandOverTheStaffAtTheirSlices) {

@@ -51,12 +51,13 @@ class NotenvorgabenTest : public TAkkordbuehne {
         inhalt.Akkorde = std::move(akkorde);
         return inhalt;
     }
-    // Eighths at these positions from x 200 on, four spaces apart.
-    std::vector<TSatzAkkord> Achtel(std::vector<int> positionen) {
+    // Eighths (or notes of `wert`) at these positions from x 200 on, four
+    // spaces apart, one after the other.
+    std::vector<TSatzAkkord> Achtel(std::vector<int> positionen, int32_t wert = Ticks::Achtel) {
         std::vector<TSatzAkkord> akkorde;
         for (size_t i = 0; i < positionen.size(); ++i) {
-            TSatzAkkord a = Akkord({positionen[i]}, Ticks::Achtel, 200 + 40 * static_cast<int>(i));
-            a.Beginn = static_cast<int32_t>(i) * Ticks::Achtel;
+            TSatzAkkord a = Akkord({positionen[i]}, wert, 200 + 40 * static_cast<int>(i));
+            a.Beginn = static_cast<int32_t>(i) * wert;
             a.Stimme = 1;
             akkorde.push_back(a);
         }
@@ -304,13 +305,7 @@ TEST_F(NotenvorgabenTest, TheTupletChoiceDecidesBracketAndNumber) {
     for (const int wunsch :
          {TuplettklammerAutomatisch, TuplettklammerGezeigt, TuplettklammerVerborgen}) {
         canvas.Leeren();
-        std::vector<TSatzAkkord> akkorde;
-        for (int i = 0; i < 3; ++i) {
-            TSatzAkkord a = Akkord({2}, Ticks::Achtel * 2 / 3, 200 + 40 * i);
-            a.Beginn = i * Ticks::Achtel * 2 / 3;
-            a.Stimme = 1;
-            akkorde.push_back(a);
-        }
+        std::vector<TSatzAkkord> akkorde = Achtel({2, 2, 2}, Ticks::Achtel * 2 / 3);
         akkorde[1].Tuplettklammer = wunsch;
         TZeilenmaler(maler, tabelle, nullptr).Zeichne(Zeile(akkorde));
         const auto texte = canvas.Aufrufe(TCanvasAufruf::Art::Text);
@@ -323,14 +318,9 @@ TEST_F(NotenvorgabenTest, TheTupletChoiceDecidesBracketAndNumber) {
 TEST_F(NotenvorgabenTest, ATupletNumberClearsLengthenedStems) {
     for (const int versatz : {0, 6}) {
         canvas.Leeren();
-        std::vector<TSatzAkkord> akkorde;
-        for (int i = 0; i < 3; ++i) {
-            TSatzAkkord a = Akkord({3}, Ticks::Achtel * 2 / 3, 200 + 40 * i);
-            a.Beginn = i * Ticks::Achtel * 2 / 3;
-            a.Stimme = 1;
+        std::vector<TSatzAkkord> akkorde = Achtel({3, 3, 3}, Ticks::Achtel * 2 / 3);
+        for (TSatzAkkord& a : akkorde)
             a.HalsVersatz = versatz;
-            akkorde.push_back(a);
-        }
         const auto gezeichnet = TZeilenmaler(maler, tabelle, nullptr).Zeichne(Zeile(akkorde));
         int oben = 1 << 30;
         for (const auto& g : gezeichnet)

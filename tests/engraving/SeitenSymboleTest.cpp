@@ -2,6 +2,8 @@
 // and lyrics: each is drawn by its notes and can be clicked.
 #include <gtest/gtest.h>
 
+#include "Viertelseite.h"
+
 #include <algorithm>
 #include <memory>
 
@@ -19,44 +21,14 @@
 namespace {
 using Art = TCanvasAufruf::Art;
 
-class SeitenSymboleTest : public ::testing::Test {
+class SeitenSymboleTest : public TViertelseite {
   protected:
-    void SetUp() override {
-        tabelle.WaehleStartschrift(true);
-        TNeueKompositionsVorgabe vorgabe = StandardVorgabe(1);
-        vorgabe.Takte = 2;
-        komposition = ErzeugeNeueKomposition(vorgabe);
-        T_PS* anfang = komposition->GetErsterPlatz();
-        for (int i = 0; i < 4; ++i) {
-            navtest::LegeNote(navtest::Bei(anfang, i * Ticks::Viertel), 1, 72 + 2 * i,
-                              Ticks::Viertel);
-            slices.push_back(navtest::Bei(anfang, i * Ticks::Viertel));
-        }
-        seite.SetSystemtabelle(&systeme);
-        seite.SetAusgabeart(TNotenSeite::Export);
-    }
-    void Zeichne() {
-        BerechneLayout(*komposition, systeme);
-        ASSERT_TRUE(seite.ZeichneSeite(canvas, *komposition, 1, systeme.GetSeitenanfang(1), true));
-    }
-    // The head of the note at slice i.
-    TNotenTreffer Kopf(int i) const {
-        for (const TNotenTreffer& t : seite.GetNotenTreffer().Alle())
-            if (t.Slice == slices[i] && t.Verzierung == 0) return t;
-        ADD_FAILURE() << "no head at slice " << i;
-        return {};
-    }
+    void SetUp() override { Baue(2, {72, 74, 76, 78}); }
     std::optional<TSymbolTreffer> TrefferVon(const TSymbolListe* symbol) const {
         for (const TSymbolTreffer& t : seite.GetSymbolTreffer().Alle())
             if (t.Symbol == symbol) return t;
         return std::nullopt;
     }
-    TUrsprungsSymbole tabelle;
-    std::unique_ptr<TKomposition> komposition;
-    std::vector<T_PS*> slices;
-    TSystemtabelle systeme;
-    TNotenSeite seite{tabelle, nullptr};
-    TAufzeichnungsCanvas canvas;
 };
 
 TEST_F(SeitenSymboleTest, AGraceNoteOfTheScoreIsDrawnBeforeItsNoteAndFoundByAClick) {
