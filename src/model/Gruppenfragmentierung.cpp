@@ -1,7 +1,11 @@
 // The regrouping pass: after an entry, every note and rest of the voice is
-// notated on the beat structure of its bar. Four passes — fixed splits, beat
-// fragments, syncopations, value normalisation — each of which only cuts
-// entries into tied fragments of the same note, so the music never changes.
+// notated on the beat structure of its bar. First the pieces that only
+// follow slice boundaries are joined back, so that the passes see the notes
+// as the voice wrote them and not as other voices' slices cut them; then
+// four passes — fixed splits, beat fragments, syncopations, value
+// normalisation — each of which only cuts entries into tied fragments of the
+// same note, so the music never changes. The notation therefore depends on
+// the voice's notes and its bars alone.
 #include <array>
 #include <exception>
 
@@ -9,6 +13,7 @@
 #include "model/Gruppenausnahmen.h"
 #include "model/Navigation.h"
 #include "model/Noteneingabe.h"
+#include "model/Schnittstuecke.h"
 #include "model/Stimmtakt.h"
 
 namespace {
@@ -183,6 +188,11 @@ void Wertnormalisierung(T_PS* start, int v, T_PS* ende) {
     }
 }
 
+// Pass 0: pieces that exist only because of slice boundaries are joined.
+void Schnittstuecke(T_PS* start, int v, T_PS* ende) {
+    SchnittstueckeVereinen(start, ende, v);
+}
+
 using TPass = void (*)(T_PS*, int, T_PS*);
 
 // A failure inside a pass ends that pass; what it did so far stays.
@@ -196,7 +206,7 @@ void Versuche(TPass pass, T_PS* start, int v, T_PS* ende) {
 
 void Gruppenfragmentieren(T_PS* start, int v, T_PS* ende) {
     if (!start || !GetTaktanfang(start)) return;
-    for (TPass pass :
-         std::array<TPass, 4>{FesteTeilungen, Schlagfragmente, Synkopen, Wertnormalisierung})
+    for (TPass pass : std::array<TPass, 5>{Schnittstuecke, FesteTeilungen, Schlagfragmente,
+                                           Synkopen, Wertnormalisierung})
         Versuche(pass, start, v, ende);
 }
