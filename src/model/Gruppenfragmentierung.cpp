@@ -168,21 +168,35 @@ int32_t ErstesStueck(const TStimmtakt& takt, int64_t versatz, int32_t ticks) {
     return erstes > 0 && erstes < ticks ? erstes : 0;
 }
 
+// The first piece of a cut is examined again only while it is still no
+// writable value, or a triplet quarter whose place is to be tested; a piece
+// that is a writable value keeps it (an off-beat quarter rest cut from a
+// longer rest stays a quarter rest).
+bool ErneutPruefen(const TStimmtakt& takt, const TNotenPlatz& stueck) {
+    const int32_t wert = takt.Nominal(stueck.Fragmentwert);
+    return !IstNotenwert(wert, IstPause(stueck)) || wert < 70 || wert == 2240;
+}
+
 // Pass 4: entries of values that cannot be written as one note are cut into
-// writable pieces; each piece is examined again.
+// writable pieces; a first piece that still is none is examined again, and
+// the walk goes on with the piece after it.
 void Wertnormalisierung(T_PS* start, int v, T_PS* ende) {
     std::unique_ptr<TStimmtakt> takt;
     int schritte = 0;
+    bool geschnitten = false; // the entry at p is the first piece of a cut
     for (T_PS* p = start; p && ++schritte < MaxSchritteProPass;) {
         if (p->IstTaktanfang() || !takt) takt = std::make_unique<TStimmtakt>(GetTaktanfang(p), v);
         const TNotenPlatz* eintrag = p->GetPlatz(v);
         const int64_t versatz = GetZeitImTakt(p);
         const bool ganzerTakt = eintrag && versatz == 0 && eintrag->Fragmentwert >= takt->Dauer();
-        if (eintrag && !ganzerTakt && MussNormalisiertWerden(p, v, *takt, versatz, *eintrag)) {
+        const bool pruefen = eintrag && !ganzerTakt && (!geschnitten || ErneutPruefen(*takt, *eintrag));
+        if (pruefen && MussNormalisiertWerden(p, v, *takt, versatz, *eintrag)) {
             const int32_t erstes = ErstesStueck(*takt, versatz, eintrag->Fragmentwert);
             if (erstes == 0 || !FragmentAnlegen(Vorruecken(p, erstes), v)) return;
-            continue; // the shortened entry is examined again
+            geschnitten = true;
+            continue;
         }
+        geschnitten = false;
         if (p == ende) return;
         p = p->Nachfolger();
     }

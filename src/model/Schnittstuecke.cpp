@@ -27,7 +27,9 @@ TNotenPlatz* EintragDavor(const T_PS* s, int v) {
 } // namespace
 
 bool IstSchnittstueck(const T_PS* s, int v) {
-    if (!s || s->IstTaktanfang() || s->Platzflag) return false;
+    // The bar's eighth slices are its own, never made by a split; a boundary
+    // there is one the voice's entries made.
+    if (!s || s->IstTaktanfang() || s->Platzflag || AufRaster(s, Ticks::Achtel, 0)) return false;
     const TNotenPlatz* stueck = s->GetPlatz(v);
     if (!stueck || stueck->IstNote() || !stueck->GetNotenVerweis()) return false;
     if (s->LokaleSymbole && s->LokaleSymbole->GetListe(v)) return false;

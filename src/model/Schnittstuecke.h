@@ -9,9 +9,9 @@
 
 #include "model/Slice.h"
 
-// v's entry at s is such a piece: a fragment (not at a bar start) of the same
-// note as the entry ending right before s, with the same time values and
-// nothing set on it or its chord positions.
+// v's entry at s is such a piece: a fragment (not at a bar start nor on the
+// bar's eighth grid) of the same note as the entry ending right before s, with
+// the same time values and nothing set on it or its chord positions.
 bool IstSchnittstueck(const T_PS* s, int v);
 
 // Joins such a piece at s to the entry before it; answers whether it did.

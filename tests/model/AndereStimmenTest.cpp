@@ -67,6 +67,6 @@ TEST(AndereStimmen, PiecesLeftBySliceSplitsAreNotRegroupedAsTheVoicesNotation) {
     ASSERT_EQ(Eingeben(*k, 1, 0, Record(60, 6720)), 0);
     ASSERT_NE(Vorruecken(Takt(*k, 1), 2520), nullptr);
     ASSERT_EQ(Eingeben(*k, 1, 6720, Record(62, 3360)), 0);
-    EXPECT_EQ(EintraegeImTakt(*k, 1), (std::vector<TEintrag>{{0, 6720, 'N'}, {6720, 3360, 'N'}, {10080, 3360, 'R'}}));
+    EXPECT_EQ(EintraegeImTakt(*k, 1), (std::vector<TEintrag>{{0, 6720, 'N'}, {6720, 3360, 'N'}}));
     ErwarteKonsistent(*k);
 }

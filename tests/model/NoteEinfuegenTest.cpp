@@ -81,19 +81,17 @@ TEST(NoteEinfuegen, AnyValueOnTheLastSliceAppendsABarFirst) {
 
 TEST(NoteEinfuegen, TripletClearingMeasuresTheFollowingEntryCutAtTheNewNotesEnd) {
     // Triplet eighths at 0, 1120, 2240; an eighth at 0 clears the first
-    // triplet and the part of the second it overlaps (up to 2240), not the
-    // whole of the second: the third triplet eighth stays.
+    // triplet and the second, measured up to the eighth's end (560 + 1680),
+    // not the whole of the second (1120 + 1680, which would cut into the
+    // third): the third triplet eighth stays whole.
     auto k = NeuePartitur(MacheTaktart(4, 4), 2);
     for (const int32_t versatz : {0, 1120, 2240})
         ASSERT_EQ(Eingeben(*k, 1, versatz, Record(60, 1120)), 0);
     ASSERT_EQ(Eingeben(*k, 1, 3360, Record(65, 3360)), 0);
     ASSERT_EQ(Eingeben(*k, 1, 0, Record(62, 1680)), 0);
     ErwarteKonsistent(*k);
-    const auto eintraege = EintraegeImTakt(*k, 1);
-    ASSERT_GE(eintraege.size(), 3u);
-    EXPECT_EQ(eintraege[0], (TEintrag{0, 1680, 'N'}));
-    EXPECT_EQ(eintraege[1], (TEintrag{1680, 560, 'R'}));
-    EXPECT_EQ(eintraege[2], (TEintrag{2240, 1120, 'N'}));
+    EXPECT_EQ(EintraegeImTakt(*k, 1),
+              (std::vector<TEintrag>{{0, 1680, 'N'}, {2240, 1120, 'N'}, {3360, 3360, 'N'}}));
 }
 
 TEST(NoteEinfuegen, WholeRestAtTheStartOfAThreeFourBarFillsTheBar) {
