@@ -202,9 +202,9 @@ void Wertnormalisierung(T_PS* start, int v, T_PS* ende) {
     }
 }
 
-// Pass 0: pieces that exist only because of slice boundaries are joined.
+// Pass 0: pieces that exist only because of slice splits are joined.
 void Schnittstuecke(T_PS* start, int v, T_PS* ende) {
-    SchnittstueckeVereinen(start, ende, v);
+    SchnittstueckeVereinen(start, ende, v, true);
 }
 
 using TPass = void (*)(T_PS*, int, T_PS*);

@@ -6,6 +6,7 @@
 #include "model/Eintragshilfen.h"
 #include "model/Navigation.h"
 #include "model/Noteneingabe.h"
+#include "model/Schnittstuecke.h"
 
 namespace {
 const T_PS* NaechsterTaktanfang(const T_PS* s) {
@@ -94,6 +95,10 @@ std::vector<TNotationsstueck> Notationsstuecke(const T_PS* taktanfang, int v) {
     if (!taktanfang || !taktanfang->IstTaktanfang() || v < 1 || v > Stimmzahl) return {};
     TStimmkopie kopie(taktanfang, v);
     T_PS* takt = kopie.Takt();
+    // The notation follows from the notes alone: every piece that carries
+    // nothing of its own is joined first, wherever the slices cut it (a score
+    // may hold a piece in every slice a note covers).
+    SchnittstueckeVereinen(takt, GetTaktende(takt), v, false);
     Gruppenfragmentieren(takt, v, GetTaktende(takt));
     std::vector<TNotationsstueck> stuecke;
     int32_t versatz = 0;

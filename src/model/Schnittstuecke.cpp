@@ -27,9 +27,7 @@ TNotenPlatz* EintragDavor(const T_PS* s, int v) {
 } // namespace
 
 bool IstSchnittstueck(const T_PS* s, int v) {
-    // The bar's eighth slices are its own, never made by a split; a boundary
-    // there is one the voice's entries made.
-    if (!s || s->IstTaktanfang() || s->Platzflag || AufRaster(s, Ticks::Achtel, 0)) return false;
+    if (!s || s->IstTaktanfang() || s->Platzflag) return false;
     const TNotenPlatz* stueck = s->GetPlatz(v);
     if (!stueck || stueck->IstNote() || !stueck->GetNotenVerweis()) return false;
     if (s->LokaleSymbole && s->LokaleSymbole->GetListe(v)) return false;
@@ -52,12 +50,12 @@ bool SchnittstueckVereinen(T_PS* s, int v) {
     return true;
 }
 
-void SchnittstueckeVereinen(T_PS* von, T_PS* bis, int v) {
+void SchnittstueckeVereinen(T_PS* von, T_PS* bis, int v, bool ausserAufAchteln) {
     if (!von) return;
     for (T_PS* p = von; p != bis;) {
         p = p->Nachfolger();
         if (!p) return;
-        SchnittstueckVereinen(p, v);
+        if (!ausserAufAchteln || !AufRaster(p, Ticks::Achtel, 0)) SchnittstueckVereinen(p, v);
     }
 }
 

@@ -9,17 +9,20 @@
 
 #include "model/Slice.h"
 
-// v's entry at s is such a piece: a fragment (not at a bar start nor on the
-// bar's eighth grid) of the same note as the entry ending right before s, with
-// the same time values and nothing set on it or its chord positions.
+// v's entry at s is such a piece: a fragment (not at a bar start) of the same
+// note as the entry ending right before s, with the same time values and
+// nothing set on it or its chord positions.
 bool IstSchnittstueck(const T_PS* s, int v);
 
 // Joins such a piece at s to the entry before it; answers whether it did.
 bool SchnittstueckVereinen(T_PS* s, int v);
 
 // Joins every such piece of v in the slices after `von` up to `bis`
-// (inclusive; none: to the end of the chain).
-void SchnittstueckeVereinen(T_PS* von, T_PS* bis, int v);
+// (inclusive; none: to the end of the chain). With `ausserAufAchteln` the
+// pieces on the bar's eighth grid stay: a bar's eighth slices are its own and
+// never made by a split, so a boundary there may be one the voice made (two
+// notes joined by a tie keep theirs there).
+void SchnittstueckeVereinen(T_PS* von, T_PS* bis, int v, bool ausserAufAchteln);
 
 // An edit of voice v splits slices, and the split gives the other voices'
 // notes pieces in the new slices. This keeps those notes as they were: the

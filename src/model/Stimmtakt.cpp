@@ -36,6 +36,11 @@ bool TStimmtakt::Gruppenbeginn(int64_t versatz) const {
     if (versatz > dauer_) return folgetakt_ && TStimmtakt(folgetakt_, v_).Gruppenbeginn(versatz - dauer_);
     const int64_t gestreckt = versatz * p_;
     if (gestreckt % q_ != 0) return false;
+    // A compound bar without groups of its own (6/8, 9/8, 12/8) is read in
+    // its dotted-quarter beats, as the exemptions for bars in threes of
+    // eighths assume; a group on every eighth would tie every dotted quarter.
+    const Taktart& taktart = bezug_->GetTaktart();
+    if (taktart.Gruppe[1] <= 0 && InDreiAchteln()) return gestreckt / q_ % (3 * Ticks::Achtel) == 0;
     return bezug_->Gruppenbeginn(static_cast<int32_t>(gestreckt / q_));
 }
 
