@@ -49,12 +49,12 @@ std::map<const T_PS*, TTaktanteil> Taktanteile(const T_PS& taktanfang, int stimm
         const TNote* note = erstes.Note;
         int32_t wert = erstes.Wert;
         size_t j = i + 1;
-        for (; j < stuecke.size() && stuecke[j].Note == note &&
-               !sliceBei.count(stuecke[j].Versatz);
+        for (; j < stuecke.size() && stuecke[j].Note == note && !sliceBei.count(stuecke[j].Versatz);
              ++j)
             wert += stuecke[j].Wert;
-        const bool weiter = (j < stuecke.size() && stuecke[j].Note == note) ||
-                            (j == stuecke.size() && GehtInDenNaechstenTakt(folgetakt, stimme, note));
+        const bool weiter =
+            (j < stuecke.size() && stuecke[j].Note == note) ||
+            (j == stuecke.size() && GehtInDenNaechstenTakt(folgetakt, stimme, note));
         if (note && slice != sliceBei.end()) {
             // A note shown whole keeps its own value (tuplets count in it).
             const bool ganz = slice->second->GetNote(stimme) == note && !weiter;

@@ -189,7 +189,8 @@ void Wertnormalisierung(T_PS* start, int v, T_PS* ende) {
         const TNotenPlatz* eintrag = p->GetPlatz(v);
         const int64_t versatz = GetZeitImTakt(p);
         const bool ganzerTakt = eintrag && versatz == 0 && eintrag->Fragmentwert >= takt->Dauer();
-        const bool pruefen = eintrag && !ganzerTakt && (!geschnitten || ErneutPruefen(*takt, *eintrag));
+        const bool pruefen =
+            eintrag && !ganzerTakt && (!geschnitten || ErneutPruefen(*takt, *eintrag));
         if (pruefen && MussNormalisiertWerden(p, v, *takt, versatz, *eintrag)) {
             const int32_t erstes = ErstesStueck(*takt, versatz, eintrag->Fragmentwert);
             if (erstes == 0 || !FragmentAnlegen(Vorruecken(p, erstes), v)) return;

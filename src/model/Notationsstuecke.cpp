@@ -27,8 +27,10 @@ class TStimmkopie {
         for (const T_PS* p = voriger ? voriger : taktanfang; p && p != bis; p = p->Nachfolger()) {
             auto neu = Kopiere(*p);
             T_PS* kopie = neu.get();
-            if (ende) ende->HaengeAn(std::move(neu));
-            else kopf_ = std::move(neu);
+            if (ende)
+                ende->HaengeAn(std::move(neu));
+            else
+                kopf_ = std::move(neu);
             ende = kopie;
             if (p == taktanfang) takt_ = kopie;
         }

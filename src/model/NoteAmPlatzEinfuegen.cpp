@@ -181,8 +181,8 @@ int GeprueftEinfuegen(T_PS* s, int v, TNoteR r, int modus) {
         std::min<int64_t>(takt.InTicks(wert), ZeitBisEnde(s, takt.InTicks(wert))));
     if (ticks <= 0) return Eingabeergebnis::OhneNeuePosition;
     // Clearing tuplet groups and regrouping reach at most this far.
-    const int64_t reichweite = GetZeitImTakt(s) + 8 * int64_t{std::max(ticks, wert)} +
-                               2 * int64_t{Taktlaenge(taktanfang)};
+    const int64_t reichweite =
+        GetZeitImTakt(s) + 8 * int64_t{std::max(ticks, wert)} + 2 * int64_t{Taktlaenge(taktanfang)};
     TAndereStimmenBewahren andere(taktanfang, v, reichweite);
     // The entry the new note runs into is cut where the note ends, so that
     // clearing a tuplet group measures only the part the note overlaps.

@@ -18,7 +18,8 @@ const T_PS* NaechsterTaktanfang(const T_PS* taktanfang) {
 }
 } // namespace
 
-TStimmtakt::TStimmtakt(const T_PS* taktanfang, int v) : folgetakt_(NaechsterTaktanfang(taktanfang)), v_(v) {
+TStimmtakt::TStimmtakt(const T_PS* taktanfang, int v)
+    : folgetakt_(NaechsterTaktanfang(taktanfang)), v_(v) {
     const TTaktInfo& takt = *taktanfang->TaktInfo;
     dauer_ = Taktlaenge(taktanfang);
     bezug_ = &takt;
@@ -33,7 +34,8 @@ bool TStimmtakt::Gruppenbeginn(int64_t versatz) const {
     if (versatz == dauer_) return true;
     if (versatz < 0) return false;
     // A moment beyond the bar line is tested on the next bar's groups.
-    if (versatz > dauer_) return folgetakt_ && TStimmtakt(folgetakt_, v_).Gruppenbeginn(versatz - dauer_);
+    if (versatz > dauer_)
+        return folgetakt_ && TStimmtakt(folgetakt_, v_).Gruppenbeginn(versatz - dauer_);
     const int64_t gestreckt = versatz * p_;
     if (gestreckt % q_ != 0) return false;
     // A compound bar without groups of its own (6/8, 9/8, 12/8) is read in

@@ -31,7 +31,7 @@ class TStimmtakt {
     bool HatEigeneTaktart() const { return eigene_; }
 
   private:
-    const T_PS* folgetakt_ = nullptr;  // the next bar start, none in the last bar
+    const T_PS* folgetakt_ = nullptr; // the next bar start, none in the last bar
     int v_ = 0;
     const TTaktInfo* bezug_ = nullptr; // the time signature the voice counts in
     int32_t dauer_ = 0;

@@ -101,7 +101,7 @@ TEST(Taktanteil, TheRegroupedPiecesAreShownTiedAndSliceSplitsAreNot) {
         const char* name;
         Taktart taktart;
         std::vector<TEingabe> eingaben;
-        int32_t teilen; // a slice split at this offset afterwards (0: none)
+        int32_t teilen;                 // a slice split at this offset afterwards (0: none)
         std::vector<TGezeigt> erwartet; // voice 1
     };
     const std::vector<TFall> faelle{

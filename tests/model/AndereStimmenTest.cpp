@@ -48,8 +48,10 @@ TEST(AndereStimmen, TheTupletTestReadsTheNoteNotTheSlicePiece) {
     for (const bool durchEingabe : {true, false}) {
         auto k = NeuePartitur(MacheTaktart(4, 4), 2, 2);
         ASSERT_EQ(EingebenIn(*k, 1, 0, Record(60, 1120)), 0);
-        if (durchEingabe) ASSERT_EQ(EingebenIn(*k, 2, 0, Record(48, 840)), 0);
-        else ASSERT_NE(Vorruecken(Takt(*k, 1), 840), nullptr);
+        if (durchEingabe)
+            ASSERT_EQ(EingebenIn(*k, 2, 0, Record(48, 840)), 0);
+        else
+            ASSERT_NE(Vorruecken(Takt(*k, 1), 840), nullptr);
         EXPECT_EQ(EingebenIn(*k, 1, 1120, Record(62, 1680)), 0) << durchEingabe;
         const auto eintraege = EintraegeImTakt(*k, 1, 1);
         ASSERT_GE(eintraege.size(), 2u);
