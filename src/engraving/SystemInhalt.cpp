@@ -121,11 +121,11 @@ TSatzVorschlag LiesVorschlag(const TVerziehrNote& g, const TZeilenInhalt& zeile,
     return vorschlag;
 }
 
-// The chord a voice shows at the slice: the one it starts there, or at a bar
-// start the rest of one begun before; nothing for other continuations.
+// The chord a voice shows at the slice: the one it starts there, or a tied
+// piece of one begun before (Taktanteil.h); nothing for other continuations.
 bool LiesAkkord(const T_PS& slice, int stimme, const TZeilenInhalt& zeile, int tonart,
-                TTaktvorzeichen& vorzeichen, TSatzAkkord& akkord) {
-    const TTaktanteil anteil = TaktanteilBei(slice, stimme);
+                TTaktvorzeichen& vorzeichen, TTaktanteilLeser& anteile, TSatzAkkord& akkord) {
+    const TTaktanteil anteil = anteile.Bei(slice);
     const TNote* note = anteil.Note;
     if (!note || note->Tonhoehe == -2) return false;
     akkord.Notenwert = anteil.Wert;
@@ -225,6 +225,9 @@ void FuelleZeile(TZeilenInhalt& inhalt, const TSystemrahmen& rahmen,
     const long long ursprung = sz.XUrsprung;
     int tonart = inhalt.Vorzeichen;
     std::vector<TTaktvorzeichen> vorzeichen(stimmen.size(), TTaktvorzeichen(tonart));
+    std::vector<TTaktanteilLeser> anteile;
+    for (const int stimme : stimmen)
+        anteile.emplace_back(stimme);
     int takt = -1;
     int32_t beginn = 0;
     const T_PS* letzterTakt = nullptr;
@@ -271,7 +274,8 @@ void FuelleZeile(TZeilenInhalt& inhalt, const TSystemrahmen& rahmen,
         const int x = AufDerZeile(inhalt, m.X(ursprung + m.Einheiten(s->XPos)));
         for (size_t i = 0; i < stimmen.size(); ++i) {
             TSatzAkkord akkord;
-            if (!LiesAkkord(*s, stimmen[i], inhalt, tonart, vorzeichen[i], akkord)) continue;
+            if (!LiesAkkord(*s, stimmen[i], inhalt, tonart, vorzeichen[i], anteile[i], akkord))
+                continue;
             akkord.X = x;
             akkord.Rolle = Rolle(i, stimmen.size());
             akkord.Takt = std::max(0, takt);

@@ -1,7 +1,11 @@
 // The regrouping pass: after an entry, every note and rest of the voice is
-// notated on the beat structure of its bar. Four passes — fixed splits, beat
-// fragments, syncopations, value normalisation — each of which only cuts
-// entries into tied fragments of the same note, so the music never changes.
+// notated on the beat structure of its bar. First the pieces that only
+// follow slice boundaries are joined back, so that the passes see the notes
+// as the voice wrote them and not as other voices' slices cut them; then
+// four passes — fixed splits, beat fragments, syncopations, value
+// normalisation — each of which only cuts entries into tied fragments of the
+// same note, so the music never changes. The notation therefore depends on
+// the voice's notes and its bars alone.
 #include <array>
 #include <exception>
 
@@ -9,6 +13,7 @@
 #include "model/Gruppenausnahmen.h"
 #include "model/Navigation.h"
 #include "model/Noteneingabe.h"
+#include "model/Schnittstuecke.h"
 #include "model/Stimmtakt.h"
 
 namespace {
@@ -163,24 +168,44 @@ int32_t ErstesStueck(const TStimmtakt& takt, int64_t versatz, int32_t ticks) {
     return erstes > 0 && erstes < ticks ? erstes : 0;
 }
 
+// The first piece of a cut is examined again only while it is still no
+// writable value, or a triplet quarter whose place is to be tested; a piece
+// that is a writable value keeps it (an off-beat quarter rest cut from a
+// longer rest stays a quarter rest).
+bool ErneutPruefen(const TStimmtakt& takt, const TNotenPlatz& stueck) {
+    const int32_t wert = takt.Nominal(stueck.Fragmentwert);
+    return !IstNotenwert(wert, IstPause(stueck)) || wert < 70 || wert == 2240;
+}
+
 // Pass 4: entries of values that cannot be written as one note are cut into
-// writable pieces; each piece is examined again.
+// writable pieces; a first piece that still is none is examined again, and
+// the walk goes on with the piece after it.
 void Wertnormalisierung(T_PS* start, int v, T_PS* ende) {
     std::unique_ptr<TStimmtakt> takt;
     int schritte = 0;
+    bool geschnitten = false; // the entry at p is the first piece of a cut
     for (T_PS* p = start; p && ++schritte < MaxSchritteProPass;) {
         if (p->IstTaktanfang() || !takt) takt = std::make_unique<TStimmtakt>(GetTaktanfang(p), v);
         const TNotenPlatz* eintrag = p->GetPlatz(v);
         const int64_t versatz = GetZeitImTakt(p);
         const bool ganzerTakt = eintrag && versatz == 0 && eintrag->Fragmentwert >= takt->Dauer();
-        if (eintrag && !ganzerTakt && MussNormalisiertWerden(p, v, *takt, versatz, *eintrag)) {
+        const bool pruefen =
+            eintrag && !ganzerTakt && (!geschnitten || ErneutPruefen(*takt, *eintrag));
+        if (pruefen && MussNormalisiertWerden(p, v, *takt, versatz, *eintrag)) {
             const int32_t erstes = ErstesStueck(*takt, versatz, eintrag->Fragmentwert);
             if (erstes == 0 || !FragmentAnlegen(Vorruecken(p, erstes), v)) return;
-            continue; // the shortened entry is examined again
+            geschnitten = true;
+            continue;
         }
+        geschnitten = false;
         if (p == ende) return;
         p = p->Nachfolger();
     }
+}
+
+// Pass 0: pieces that exist only because of slice splits are joined.
+void Schnittstuecke(T_PS* start, int v, T_PS* ende) {
+    SchnittstueckeVereinen(start, ende, v, true);
 }
 
 using TPass = void (*)(T_PS*, int, T_PS*);
@@ -196,7 +221,7 @@ void Versuche(TPass pass, T_PS* start, int v, T_PS* ende) {
 
 void Gruppenfragmentieren(T_PS* start, int v, T_PS* ende) {
     if (!start || !GetTaktanfang(start)) return;
-    for (TPass pass :
-         std::array<TPass, 4>{FesteTeilungen, Schlagfragmente, Synkopen, Wertnormalisierung})
+    for (TPass pass : std::array<TPass, 5>{Schnittstuecke, FesteTeilungen, Schlagfragmente,
+                                           Synkopen, Wertnormalisierung})
         Versuche(pass, start, v, ende);
 }

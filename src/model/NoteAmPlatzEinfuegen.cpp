@@ -7,6 +7,7 @@
 #include "model/Navigation.h"
 #include "model/Notenbindung.h"
 #include "model/Noteneingabe.h"
+#include "model/Schnittstuecke.h"
 #include "model/Schrittzaehler.h"
 #include "model/Stimmtakt.h"
 #include "model/SymbolEinfuegen.h"
@@ -80,7 +81,8 @@ int32_t PunktierungFortsetzen(T_PS* s, int v, const TNoteR& r, int32_t wert) {
     if (r.GetTeilung() != 1 || Gruppenbeginn(s, v) || !s->Vorgaenger()) return wert;
     const T_PS* vorher = GetPositionsanfang(s->Vorgaenger(), v);
     const TNotenPlatz* eintrag = vorher ? vorher->GetPlatz(v) : nullptr;
-    return eintrag && eintrag->Teilung == 1 ? eintrag->Fragmentwert : wert;
+    const TNote* note = NoteVon(eintrag);
+    return note && eintrag->Teilung == 1 ? note->Notenwert : wert;
 }
 
 // Tuplet groups are cleared whole, so that no broken group is left.
@@ -178,6 +180,13 @@ int GeprueftEinfuegen(T_PS* s, int v, TNoteR r, int modus) {
     const int32_t ticks = static_cast<int32_t>(
         std::min<int64_t>(takt.InTicks(wert), ZeitBisEnde(s, takt.InTicks(wert))));
     if (ticks <= 0) return Eingabeergebnis::OhneNeuePosition;
+    // Clearing tuplet groups and regrouping reach at most this far.
+    const int64_t reichweite =
+        GetZeitImTakt(s) + 8 * int64_t{std::max(ticks, wert)} + 2 * int64_t{Taktlaenge(taktanfang)};
+    TAndereStimmenBewahren andere(taktanfang, v, reichweite);
+    // The entry the new note runs into is cut where the note ends, so that
+    // clearing a tuplet group measures only the part the note overlaps.
+    if (HatStimme(s, v)) FragmentAnlegen(Vorruecken(s, ticks), v);
     if (!takt.HatEigeneTaktart()) TuplettgruppenFreimachen(s, v, wert);
     T_PS* danach = PlatzFreimachen(s, v, ticks);
     T_PS* regruppierenAb = taktanfang;
@@ -189,5 +198,6 @@ int GeprueftEinfuegen(T_PS* s, int v, TNoteR r, int modus) {
     }
     T_PS* ende = danach && danach->Vorgaenger() ? GetTaktende(danach->Vorgaenger()) : nullptr;
     Gruppenfragmentieren(regruppierenAb, v, ende);
+    andere.Zusammenfuegen();
     return Eingabeergebnis::Fertig;
 }

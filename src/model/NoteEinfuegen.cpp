@@ -44,6 +44,7 @@ class TEingabe {
     bool PlatziertNote() const;
     void ExtraplatzLoeschen();
     void FreitaktAnpassen();
+    void TaktAnhaengen(T_PS* letzter);
     void TakteAnhaengen();
     void PausenAuffuellen();
     void Nacharbeiten();
@@ -225,19 +226,29 @@ void TEingabe::FreitaktAnpassen() {
     if (frei < benoetigt) FreitaktVerlaengern(platz_, static_cast<int32_t>(benoetigt));
 }
 
-// At the end of the score, bars of the cursor bar's time signature are
-// appended until a slice lies beyond the note's end.
-void TEingabe::TakteAnhaengen() {
-    const TStimmtakt stimmtakt(taktanfang_, v_);
-    const int64_t ticks = stimmtakt.InTicks(r_.GetNotenwert());
+// A bar of the cursor bar's time signature (and counter time signatures)
+// after `letzter`.
+void TEingabe::TaktAnhaengen(T_PS* letzter) {
     const TTaktInfo& takt = *taktanfang_->TaktInfo;
-    T_PS* letzter = nullptr;
-    while (ZeitBisEnde(platz_, ticks, letzter) <= ticks) {
-        T_PS* neu = k_.NeuerTakt(letzter, takt.GetTaktart());
-        for (int w = 1; w <= Stimmzahl; ++w)
-            if (const auto& gegen = takt.Gegentaktart[static_cast<size_t>(w)])
-                neu->TaktInfo->Settaktart(gegen->GetTaktart(), w);
+    T_PS* neu = k_.NeuerTakt(letzter, takt.GetTaktart());
+    for (int w = 1; w <= Stimmzahl; ++w)
+        if (const auto& gegen = takt.Gegentaktart[static_cast<size_t>(w)])
+            neu->TaktInfo->Settaktart(gegen->GetTaktart(), w);
+}
+
+// At the end of the score: with the cursor on the last slice a bar is
+// appended first (and a second when the slice after the cursor is still the
+// last), so that the cursor has a slice to move on to however short the
+// note; then bars are appended until a slice lies beyond the note's end.
+void TEingabe::TakteAnhaengen() {
+    if (!platz_->Nachfolger()) {
+        TaktAnhaengen(platz_);
+        if (T_PS* danach = platz_->Nachfolger(); !danach->Nachfolger()) TaktAnhaengen(danach);
     }
+    const int64_t ticks = TStimmtakt(taktanfang_, v_).InTicks(r_.GetNotenwert());
+    T_PS* letzter = nullptr;
+    while (ZeitBisEnde(platz_, ticks, letzter) <= ticks)
+        TaktAnhaengen(letzter);
 }
 
 void TEingabe::PausenAuffuellen() {

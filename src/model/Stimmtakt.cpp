@@ -10,7 +10,16 @@ int32_t Taktlaenge(const T_PS* taktanfang) {
     return static_cast<int32_t>(laenge);
 }
 
-TStimmtakt::TStimmtakt(const T_PS* taktanfang, int v) {
+namespace {
+const T_PS* NaechsterTaktanfang(const T_PS* taktanfang) {
+    for (const T_PS* p = taktanfang->Nachfolger(); p; p = p->Nachfolger())
+        if (p->IstTaktanfang()) return p;
+    return nullptr;
+}
+} // namespace
+
+TStimmtakt::TStimmtakt(const T_PS* taktanfang, int v)
+    : folgetakt_(NaechsterTaktanfang(taktanfang)), v_(v) {
     const TTaktInfo& takt = *taktanfang->TaktInfo;
     dauer_ = Taktlaenge(taktanfang);
     bezug_ = &takt;
@@ -23,9 +32,17 @@ TStimmtakt::TStimmtakt(const T_PS* taktanfang, int v) {
 
 bool TStimmtakt::Gruppenbeginn(int64_t versatz) const {
     if (versatz == dauer_) return true;
-    if (versatz < 0 || versatz > dauer_) return false;
+    if (versatz < 0) return false;
+    // A moment beyond the bar line is tested on the next bar's groups.
+    if (versatz > dauer_)
+        return folgetakt_ && TStimmtakt(folgetakt_, v_).Gruppenbeginn(versatz - dauer_);
     const int64_t gestreckt = versatz * p_;
     if (gestreckt % q_ != 0) return false;
+    // A compound bar without groups of its own (6/8, 9/8, 12/8) is read in
+    // its dotted-quarter beats, as the exemptions for bars in threes of
+    // eighths assume; a group on every eighth would tie every dotted quarter.
+    const Taktart& taktart = bezug_->GetTaktart();
+    if (taktart.Gruppe[1] <= 0 && InDreiAchteln()) return gestreckt / q_ % (3 * Ticks::Achtel) == 0;
     return bezug_->Gruppenbeginn(static_cast<int32_t>(gestreckt / q_));
 }
 

@@ -16,7 +16,8 @@ class TStimmtakt {
     // denominators beyond 8).
     int32_t Dauer() const { return dauer_; }
     // The offset (ticks from the bar start) starts a beat group of the voice;
-    // the end of the bar counts as the next bar's start.
+    // the end of the bar counts as the next bar's start, and an offset beyond
+    // it is tested on the groups of the bars that follow.
     bool Gruppenbeginn(int64_t versatz) const;
     // Ticks of a nominal value of the voice (nominal × q ÷ p) and back.
     int32_t InTicks(int64_t nominal) const;
@@ -30,6 +31,8 @@ class TStimmtakt {
     bool HatEigeneTaktart() const { return eigene_; }
 
   private:
+    const T_PS* folgetakt_ = nullptr; // the next bar start, none in the last bar
+    int v_ = 0;
     const TTaktInfo* bezug_ = nullptr; // the time signature the voice counts in
     int32_t dauer_ = 0;
     int p_ = 1, q_ = 1;

@@ -20,9 +20,14 @@ class TTuplettlage {
         const auto versatz = VersatzBei(s_, t);
         return versatz && g > 0 && *versatz % g == 0;
     }
-    // The previous entry of the voice, and its fragment value (0 for none).
+    // The previous entry of the voice, and the value of its note (0 for
+    // none): the note's, not the piece's, since a slice split made for
+    // another voice cuts the note into pieces without changing what it is.
     TNotenPlatz* VorigerEintrag() const { return vorher_ ? vorher_->GetPlatz(v_) : nullptr; }
-    int32_t Vorwert() const { return VorigerEintrag() ? VorigerEintrag()->Fragmentwert : 0; }
+    int32_t Vorwert() const {
+        const TNote* note = NoteVon(VorigerEintrag());
+        return note ? note->Notenwert : 0;
+    }
     // The entry of the voice that starts t ticks from s, or none.
     TNotenPlatz* EintragBei(int64_t t) const {
         const T_PS* p = PlatzBei(s_, t);

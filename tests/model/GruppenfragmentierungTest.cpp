@@ -54,6 +54,10 @@ TEST(Gruppenfragmentierung, EntriesAreNotatedOnTheBeatStructureOfTheBar) {
          Gruppiert(6, 8, {3, 3}),
          {{0, 60, 3360}, {3360, 62, 3360}},
          {{0, 3360, 'N'}, {3360, 1680, 'N'}, {5040, 1680, 'F'}}},
+        {"6/8 without groups is read in dotted quarters: a dotted quarter stays whole",
+         MacheTaktart(6, 8),
+         {{0, 60, 5040}, {5040, 62, 5040}},
+         {{0, 5040, 'N'}, {5040, 5040, 'N'}}},
         {"3/4: the same quarter lies on a beat and stays whole",
          MacheTaktart(3, 4),
          {{0, 60, 3360}, {3360, 62, 3360}},
@@ -70,6 +74,10 @@ TEST(Gruppenfragmentierung, EntriesAreNotatedOnTheBeatStructureOfTheBar) {
          MacheTaktart(4, 4),
          {{0, 60, 1680}, {1680, -1, 3360}, {5040, 62, 1680}},
          {{0, 1680, 'N'}, {1680, 1680, 'R'}, {3360, 1680, 'F'}, {5040, 1680, 'N'}}},
+        {"2/2: an off-beat quarter rest cut from a longer rest stays a quarter rest",
+         MacheTaktart(2, 2),
+         {{0, 60, 420}, {4620, 62, 840}},
+         {{0, 420, 'N'}, {420, 3360, 'R'}, {3780, 840, 'F'}, {4620, 840, 'N'}}},
         {"free-length bar is not regrouped",
          Frei(Gruppiert(4, 4, {2, 2})),
          {{0, 60, 1680}, {1680, 62, 6720}},
@@ -101,4 +109,27 @@ TEST(Gruppenfragmentierung, FixedSplitsOfANoteAreKept) {
     Gruppenfragmentieren(Takt(*k, 1), 1, GetTaktende(Takt(*k, 1)));
     EXPECT_EQ(EintraegeImTakt(*k, 1), (std::vector<TEintrag>{{0, 1680, 'N'}, {1680, 11760, 'F'}}));
     EXPECT_FALSE(PruefeKonsistenz(*k));
+}
+
+// A quarter on the second half of beat 3 is a syncopation left whole unless
+// a group starts a half note later, which here lies in the next bar: the
+// test reads that bar's groups.
+TEST(Gruppenfragmentierung, GroupStartsBeyondTheBarLineAreReadInTheNextBar) {
+    struct TFolgetakt {
+        std::vector<int> gruppen;
+        std::vector<TEintrag> erwartet; // voice 1 from offset 8400 in bar 1
+    };
+    const std::vector<TFolgetakt> faelle{
+        {{1, 2, 3}, {{8400, 1680, 'N'}, {10080, 1680, 'F'}}},
+        {{3, 3}, {{8400, 3360, 'N'}}},
+    };
+    for (const TFolgetakt& fall : faelle) {
+        auto k = NeuePartitur(MacheTaktart(4, 4), 1);
+        k->NeuerTakt(k->GetLetzterPlatz(), Gruppiert(6, 8, fall.gruppen));
+        ASSERT_EQ(Eingeben(*k, 1, 8400, Record(60, 3360)), 0);
+        auto eintraege = EintraegeImTakt(*k, 1);
+        std::erase_if(eintraege, [](const TEintrag& e) { return e.Versatz < 8400; });
+        EXPECT_EQ(eintraege, fall.erwartet) << fall.gruppen.size();
+        EXPECT_FALSE(PruefeKonsistenz(*k));
+    }
 }

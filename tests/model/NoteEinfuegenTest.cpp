@@ -65,6 +65,35 @@ TEST(NoteEinfuegen, CursorOnTheLastSliceAppendsABarOfEightEighths) {
     EXPECT_EQ(k->GetCursorPlatz(), Takt(*k, 2));
 }
 
+TEST(NoteEinfuegen, AnyValueOnTheLastSliceAppendsABarFirst) {
+    // However short the note, the cursor has a slice after it to move on to.
+    for (const int32_t wert : {840, 420, 1120}) {
+        auto k = NeuePartitur();
+        T_PS* letzter = k->GetLetzterPlatz();
+        const int32_t versatz = 13440 - letzter->Dauer;
+        ASSERT_EQ(Eingeben(*k, 1, versatz, Record(67, wert)), 0) << wert;
+        ErwarteKonsistent(*k);
+        ASSERT_NE(Takt(*k, 2), nullptr) << wert;
+        EXPECT_EQ(ZeitVonKopf(*k, k->GetCursorPlatz()), versatz + wert) << wert;
+        EXPECT_NE(k->GetCursorPlatz()->Nachfolger(), nullptr) << wert;
+    }
+}
+
+TEST(NoteEinfuegen, TripletClearingMeasuresTheFollowingEntryCutAtTheNewNotesEnd) {
+    // Triplet eighths at 0, 1120, 2240; an eighth at 0 clears the first
+    // triplet and the second, measured up to the eighth's end (560 + 1680),
+    // not the whole of the second (1120 + 1680, which would cut into the
+    // third): the third triplet eighth stays whole.
+    auto k = NeuePartitur(MacheTaktart(4, 4), 2);
+    for (const int32_t versatz : {0, 1120, 2240})
+        ASSERT_EQ(Eingeben(*k, 1, versatz, Record(60, 1120)), 0);
+    ASSERT_EQ(Eingeben(*k, 1, 3360, Record(65, 3360)), 0);
+    ASSERT_EQ(Eingeben(*k, 1, 0, Record(62, 1680)), 0);
+    ErwarteKonsistent(*k);
+    EXPECT_EQ(EintraegeImTakt(*k, 1),
+              (std::vector<TEintrag>{{0, 1680, 'N'}, {2240, 1120, 'N'}, {3360, 3360, 'N'}}));
+}
+
 TEST(NoteEinfuegen, WholeRestAtTheStartOfAThreeFourBarFillsTheBar) {
     auto k = NeuePartitur(MacheTaktart(3, 4), 2);
     ASSERT_EQ(Eingeben(*k, 1, 0, Record(-1, 13440)), 0);
