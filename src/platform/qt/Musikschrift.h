@@ -17,6 +17,7 @@
 #include <QString>
 
 #include "engraving/Glyphmasse.h"
+#include "platform/qt/Glyphbilder.h"
 
 class TUrsprungsSymbole;
 
@@ -57,6 +58,9 @@ class TMusikschrift {
 
     // The outline of a code point at staff space `linienabstand`, origin at 0.
     QPainterPath Umriss(char32_t codepoint, double linienabstand) const;
+    // Rasterised glyphs for pixel surfaces, shared by every canvas drawing
+    // with this font.
+    TGlyphbilder& Glyphbilder() const { return glyphbilder_; }
 
     struct TBox {
         double links, unten, rechts, oben; // staff spaces, y upwards
@@ -74,6 +78,7 @@ class TMusikschrift {
     bool geladen_ = false;
     std::map<std::string, TBox> boxen_;
     std::map<std::string, std::map<std::string, QPointF>> anker_;
+    mutable TGlyphbilder glyphbilder_;
 };
 
 // The folder the font is installed in: the environment VELMOR_FONT_DIR, else

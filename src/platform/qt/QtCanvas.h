@@ -3,23 +3,28 @@
 // Characters of the music fonts are drawn by the music-font layer: as font
 // text (the PDF then embeds the font) or as outlines (SVG, which cannot rely
 // on the viewer having the font).
+#include <map>
+#include <memory>
 #include <string>
+#include <tuple>
 
 #include <QColor>
 #include <QFont>
 #include <QPainter>
+#include <QPen>
 #include <QPoint>
+#include <QRect>
 
 #include "engraving/Canvas.h"
-
-class TMusikschrift;
+#include "platform/qt/Musikschrift.h"
 
 class TQtCanvas : public TCanvas {
   public:
     enum class Glyphausgabe { Schrift, Umriss };
 
     // `musikschrift` may be null: the music fonts then draw nothing.
-    TQtCanvas(QPainter& painter, const TMusikschrift* musikschrift, Glyphausgabe ausgabe, bool vektorausgabe);
+    TQtCanvas(QPainter& painter, const TMusikschrift* musikschrift, Glyphausgabe ausgabe,
+              bool vektorausgabe);
 
     void SetzeSchrift(std::string_view name, int pixelhoehe, bool fett) override;
     void SetzePinselTransparent(bool transparent) override;
@@ -30,7 +35,8 @@ class TQtCanvas : public TCanvas {
     void LinieZu(int x, int y) override;
     TFarbe GetPixel(int x, int y) const override;
     void SetPixel(int x, int y, TFarbe farbe) override;
-    void ZeichneBitmapGestreckt(int x, int y, int breite, int hoehe, const TBitmap& bitmap) override;
+    void ZeichneBitmapGestreckt(int x, int y, int breite, int hoehe,
+                                const TBitmap& bitmap) override;
     void ZeichneBitmapTransparent(int x, int y, const TBitmap& bitmap) override;
     void SetzeRastermodus(TRastermodus modus) override;
     bool IstVektorausgabe() const override { return vektorausgabe_; }
@@ -43,7 +49,23 @@ class TQtCanvas : public TCanvas {
     void Vorbereiten();
 
   private:
+    // A text font's pixel size and the ascent and height of its cell.
+    struct TTextschriftmasse {
+        int pixelgroesse = 12;
+        int oberlaenge = 10;
+        int zelle = 12;
+    };
+
     void ZeichneMusikzeichen(int x, int y, uint8_t zeichen);
+    bool KopiertGlyphbilder() const;
+    bool GanzzahligVerschoben() const;
+    bool Kantenglaettung() const;
+    void FuelleStrich(QRect strecke);
+    void KopiereGlyphbild(const TMusikschrift::TTeil& teil, double s, QPointF ort);
+    void ZeichneGlyphe(const TMusikschrift::TTeil& teil, double s, QPointF ort);
+    const QFont& Glyphschrift();
+    static const TTextschriftmasse& Textschriftmasse(const QFont& grundschrift, int pixelhoehe,
+                                                     bool fett);
     QColor Stiftfarbe() const;
 
     QPainter& painter_;
@@ -53,10 +75,13 @@ class TQtCanvas : public TCanvas {
     std::string schriftname_;
     int schrifthoehe_ = 12;
     QFont textschrift_;
+    TTextschriftmasse textmasse_;
     bool pinselTransparent_ = true;
     QPoint position_;
     TFarbe stiftfarbe_ = Schwarz;
     int stiftbreite_ = 1;
+    QPen linienstift_;
+    std::unique_ptr<QFont> glyphschrift_;
 };
 
 // The program's bitmap as a Qt image with a transparent background.
