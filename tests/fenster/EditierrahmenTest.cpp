@@ -4,6 +4,7 @@
 
 #include "FensterHilfen.h"
 #include "model/Ausnahmen.h"
+#include "model/Konsistenz.h"
 #include "model/Navigation.h"
 #include "model/NoteEinfuegen.h"
 
@@ -84,6 +85,34 @@ TEST(Editierrahmen, EveryEditIsRecordedInTheFileRingAndMarksTheWindow) {
     f.Fenster.Bearbeite(ansicht, [](TKomposition&) {});
     EXPECT_FALSE(f.Fenster.IstFormZuSpeichern());
     EXPECT_TRUE(f.K().Aktionsname.empty());
+}
+
+// A half C and a whole D tied over the bar line into an appended bar 2: an
+// edit on either side of the bar line changes the tied D on the other side
+// too, and undo gives the whole note back.
+TEST(Editierrahmen, UndoGivesBackNotesTiedAcrossTheEditedBarsEdge) {
+    struct TFall {
+        int takt;
+        const char* tasten;
+    };
+    const TFall faelle[] = {
+        {2, "C"},         // shortens the D that began in bar 1
+        {2, "Ctrl+Del"},  // empties the bar the D is tied into
+        {1, "Ctrl+Del"},  // empties the bar the D begins in
+        {1, "Shift+Del"}, // cuts it
+    };
+    for (const TFall& fall : faelle) {
+        TFenster f(NeuePartitur(1));
+        f.Tippe("2 C 1 D");
+        f.ZuTakt(fall.takt);
+        const std::string vorher = f.Bytes();
+        EXPECT_EQ(f.Tippe(fall.tasten), 1) << fall.tasten;
+        EXPECT_EQ(PruefeKonsistenz(f.K()), std::nullopt) << fall.takt << " " << fall.tasten;
+        f.Tippe("Ctrl+Z");
+        EXPECT_EQ(PruefeKonsistenz(f.K()), std::nullopt) << fall.takt << " " << fall.tasten;
+        EXPECT_EQ(f.Bytes(), vorher) << fall.takt << " " << fall.tasten;
+        EXPECT_EQ(Musik(f.K()), "0:60/6720 6720:62/13440");
+    }
 }
 
 using Sicherung = TMitOrdner;
