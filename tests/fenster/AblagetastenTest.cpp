@@ -56,7 +56,7 @@ TEST(Ablagetasten, CopyingABarCutsTheTiesAtItsEdgesAndPastesConsistentNotes) {
         EXPECT_EQ(PruefeKonsistenz(f.K()), std::nullopt) << fall.kopiert << " > " << fall.eingefuegt;
         EXPECT_EQ(Musik(f.K()), fall.musik) << fall.kopiert << " > " << fall.eingefuegt;
         f.Tippe("Ctrl+Z");
-        EXPECT_EQ(f.Bytes(), vorher) << fall.kopiert << " > " << fall.eingefuegt;
+        EXPECT_TRUE(f.Bytes() == vorher) << fall.kopiert << " > " << fall.eingefuegt;
     }
     GetAblage().Loesche();
 }

@@ -87,31 +87,33 @@ TEST(Editierrahmen, EveryEditIsRecordedInTheFileRingAndMarksTheWindow) {
     EXPECT_TRUE(f.K().Aktionsname.empty());
 }
 
-// A half C and a whole D tied over the bar line into an appended bar 2: an
-// edit on either side of the bar line changes the tied D on the other side
-// too, and undo gives the whole note back.
-TEST(Editierrahmen, UndoGivesBackNotesTiedAcrossTheEditedBarsEdge) {
+// Edits that change notes outside the bars at the cursor: undo gives back
+// the score from before the edit.
+TEST(Editierrahmen, UndoGivesBackTheBarsAnEditChangedBeyondTheCursorsBar) {
     struct TFall {
+        const char* vorher;
         int takt;
         const char* tasten;
     };
+    // "2 C 1 D": a half C and a whole D tied over the bar line into bar 2
     const TFall faelle[] = {
-        {2, "C"},         // shortens the D that began in bar 1
-        {2, "Ctrl+Del"},  // empties the bar the D is tied into
-        {1, "Ctrl+Del"},  // empties the bar the D begins in
-        {1, "Shift+Del"}, // cuts it
+        {"2 C 1 D", 2, "C"},         // shortens the D that began in bar 1
+        {"2 C 1 D", 2, "Ctrl+Del"},  // empties the bar the D is tied into
+        {"2 C 1 D", 1, "Ctrl+Del"},  // empties the bar the D begins in
+        {"2 C 1 D", 1, "Shift+Del"}, // cuts it
+        {"C", 2, "R"},               // an entry at a bar start fills the bar before with rests
     };
     for (const TFall& fall : faelle) {
-        TFenster f(NeuePartitur(1));
-        f.Tippe("2 C 1 D");
+        TFenster f(NeuePartitur(2));
+        f.Tippe(fall.vorher);
         f.ZuTakt(fall.takt);
         const std::string vorher = f.Bytes();
         EXPECT_EQ(f.Tippe(fall.tasten), 1) << fall.tasten;
+        EXPECT_NE(f.Bytes(), vorher);
         EXPECT_EQ(PruefeKonsistenz(f.K()), std::nullopt) << fall.takt << " " << fall.tasten;
         f.Tippe("Ctrl+Z");
         EXPECT_EQ(PruefeKonsistenz(f.K()), std::nullopt) << fall.takt << " " << fall.tasten;
-        EXPECT_EQ(f.Bytes(), vorher) << fall.takt << " " << fall.tasten;
-        EXPECT_EQ(Musik(f.K()), "0:60/6720 6720:62/13440");
+        EXPECT_TRUE(f.Bytes() == vorher) << fall.vorher << " | " << fall.takt << " " << fall.tasten;
     }
 }
 

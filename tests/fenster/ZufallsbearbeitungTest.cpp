@@ -65,18 +65,20 @@ std::string Ton(TZufall& zufall) {
     return std::string(Eines(zufall, Lagen)) + Eines(zufall, Buchstaben);
 }
 
+// A block of a few positions, over one or two staff lines, deleted.
 std::string Block(TZufall& zufall) {
     static const char* const Loeschen[] = {"Del", "Shift+Del", "Ctrl+Del"};
     std::string tasten;
     for (int i = Zahl(zufall, 1, 4); i > 0; --i)
         tasten += "Shift+Right ";
+    if (Zahl(zufall, 0, 3) == 0) tasten += "Shift+Down ";
     return tasten + Eines(zufall, Loeschen);
 }
 
 TSchritt ZufallsSchritt(TZufall& zufall) {
     static const char* const Werte[] = {"1", "2", "4", "8", "6", "Shift+2", "."};
     static const char* const Wege[] = {"Left", "Right", "Up", "Down", "Home", "Tab", "Backtab"};
-    switch (Zahl(zufall, 0, 19)) {
+    switch (Zahl(zufall, 0, 20)) {
     case 0:
     case 1:
         return {Eines(zufall, Werte), false};
@@ -100,6 +102,8 @@ TSchritt ZufallsSchritt(TZufall& zufall) {
         return {"Shift+<"};
     case 12:
         return {"Ctrl+Z", false};
+    case 13: // moving a note; undo puts the cursor on the note's first place
+        return {Zahl(zufall, 0, 1) ? "Ctrl+Left" : "Ctrl+Right", false};
     default:
         return {Ton(zufall)};
     }
@@ -133,8 +137,8 @@ std::string Lauf(unsigned saat, int schritte) {
 }
 
 TEST(Zufallsbearbeitung, RandomEditsKeepTheScoreConsistentAndUndoGivesItBack) {
-    constexpr int Schritte = 250;
-    for (unsigned saat = 1; saat <= 16; ++saat)
+    constexpr int Schritte = 300;
+    for (unsigned saat = 1; saat <= 20; ++saat)
         EXPECT_EQ(Lauf(saat, Schritte), "");
     GetAblage().Loesche();
 }

@@ -256,3 +256,26 @@ TEST(Rueckgaengig, EinBenutzterSliceVerhindertDasUndoOhneEtwasZuAendern) {
     EXPECT_EQ(Bytes(*k), vorher);
     EXPECT_EQ(k->GetAktPlatz(), neu);
 }
+
+// The edit frees a slice, and a slice it makes further on may get the freed
+// one's address: undo still keeps the slice in use between the two in its
+// place, instead of refusing to remove it.
+TEST(Rueckgaengig, EinNeuerSliceAufDerAdresseEinesEntferntenVerdraengtKeinenBenutzten) {
+    auto k = Neu(1, 2);
+    T_PS* takt = Takt(*k, 1);
+    T_PS* entfernt = Vorruecken(takt, Ticks::Sechzehntel);
+    T_PS* benutzt = entfernt->Nachfolger();
+    k->SetAktPlatz(takt);
+    SichereBereich(*k, false, 0);
+    const std::string vorher = Bytes(*k);
+    Sperren(benutzt); // held by something else, e.g. an older snapshot
+    k->LoescheSlice(entfernt);
+    takt->Dauer = Ticks::Achtel;
+    T_PS* neu = Vorruecken(benutzt, Ticks::Sechzehntel);
+    if (neu != entfernt) GTEST_SKIP() << "the allocator gave the new slice another address";
+    EXPECT_EQ(MacheRueckgaengig(*k), Rueckgaengigergebnis::Bereich);
+    ErwarteKonsistent(*k);
+    EXPECT_EQ(Abweichung(Bytes(*k), vorher), "gleich");
+    EXPECT_EQ(takt->Nachfolger()->Nachfolger(), benutzt);
+    Entsperren(benutzt);
+}
