@@ -269,8 +269,15 @@ TEST(Rueckgaengig, EinNeuerSliceAufDerAdresseEinesEntferntenVerdraengtKeinenBenu
     SichereBereich(*k, false, 0);
     const std::string vorher = Bytes(*k);
     Sperren(benutzt); // held by something else, e.g. an older snapshot
-    k->LoescheSlice(entfernt);
+    // Slices made and kept first use up the blocks the allocator keeps at
+    // hand, so that the freed slice's block is the next one handed out.
+    std::vector<std::unique_ptr<T_PS>> vorrat(64);
+    for (auto& s : vorrat)
+        s = std::make_unique<T_PS>();
+    std::unique_ptr<T_PS> weg = takt->TrenneNachfolger();
+    takt->HaengeAn(weg->TrenneNachfolger());
     takt->Dauer = Ticks::Achtel;
+    weg.reset();
     T_PS* neu = Vorruecken(benutzt, Ticks::Sechzehntel);
     if (neu != entfernt) GTEST_SKIP() << "the allocator gave the new slice another address";
     EXPECT_EQ(MacheRueckgaengig(*k), Rueckgaengigergebnis::Bereich);
