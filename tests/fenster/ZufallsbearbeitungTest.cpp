@@ -6,6 +6,7 @@
 // give back the score's exact bytes from before it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <sstream>
 #include <string>
@@ -13,6 +14,7 @@
 
 #include "FensterHilfen.h"
 #include "files/Ablage.h"
+#include "files/Rueckgaengigstapel.h"
 #include "model/Konsistenz.h"
 #include "model/NeueKomposition.h"
 
@@ -53,10 +55,12 @@ TPartitur ZufallsPartitur(TZufall& zufall) {
     return {stimmen, zaehler, nenner, takte, Zahl(zufall, -2, 2)};
 }
 
-// One step: the keys it types and whether it is meant to change the score.
+// One step: the keys it types and whether it is meant to change the score;
+// keys that lead up to the edit (marking a block) come first.
 struct TSchritt {
     std::string Tasten;
     bool Bearbeitung = true;
+    std::string Vorbereitung = {};
 };
 
 std::string Ton(TZufall& zufall) {
@@ -66,13 +70,13 @@ std::string Ton(TZufall& zufall) {
 }
 
 // A block of a few positions, over one or two staff lines, deleted.
-std::string Block(TZufall& zufall) {
+TSchritt Block(TZufall& zufall) {
     static const char* const Loeschen[] = {"Del", "Shift+Del", "Ctrl+Del"};
-    std::string tasten;
-    for (int i = Zahl(zufall, 1, 4); i > 0; --i)
-        tasten += "Shift+Right ";
-    if (Zahl(zufall, 0, 3) == 0) tasten += "Shift+Down ";
-    return tasten + Eines(zufall, Loeschen);
+    std::string markieren = "Shift+Right";
+    for (int i = Zahl(zufall, 0, 3); i > 0; --i)
+        markieren += " Shift+Right";
+    if (Zahl(zufall, 0, 3) == 0) markieren += " Shift+Down";
+    return {Eines(zufall, Loeschen), true, markieren};
 }
 
 TSchritt ZufallsSchritt(TZufall& zufall) {
@@ -95,7 +99,7 @@ TSchritt ZufallsSchritt(TZufall& zufall) {
     case 8:
         return {"Shift+Ins"};
     case 9:
-        return {Block(zufall)};
+        return Block(zufall);
     case 10:
         return {"<"};
     case 11:
@@ -110,24 +114,45 @@ TSchritt ZufallsSchritt(TZufall& zufall) {
 }
 
 // Runs one seed; answers the first fault in words with the keys that led
-// to it, or nothing.
+// to it, or nothing. Undo is checked after runs of up to three edits in a
+// row: each Ctrl+Z must give back the bytes from before the edit it takes
+// back.
 std::string Lauf(unsigned saat, int schritte) {
     GetAblage().Loesche();
     TZufall zufall(saat);
     const TPartitur partitur = ZufallsPartitur(zufall);
     TFenster f(partitur.Erzeuge());
     std::ostringstream verlauf;
+    std::vector<std::string> offen; // the bytes before each edit of the run
     for (int i = 0; i < schritte; ++i) {
         const TSchritt schritt = ZufallsSchritt(zufall);
+        verlauf << (i ? " | " : "");
+        // before the block is marked: undo clears the mark
         const std::string vorher = f.Bytes();
+        const TSicherung* oben = GetRueckgaengigStapel(f.K()).LeseObjekt(1);
+        if (!schritt.Vorbereitung.empty()) {
+            f.Tippe(schritt.Vorbereitung);
+            verlauf << schritt.Vorbereitung << " ";
+        }
         f.Tippe(schritt.Tasten);
-        verlauf << (i ? " | " : "") << schritt.Tasten;
+        verlauf << schritt.Tasten;
         auto fehler = PruefeKonsistenz(f.K());
-        if (!fehler && schritt.Bearbeitung && f.Bytes() != vorher && Zahl(zufall, 0, 2) == 0) {
-            f.Tippe("Ctrl+Z");
-            verlauf << " (undo)";
-            fehler = PruefeKonsistenz(f.K());
-            if (!fehler && f.Bytes() != vorher) fehler = "undo did not give back the score";
+        // an edit that took its snapshot
+        if (schritt.Bearbeitung && f.Bytes() != vorher &&
+            GetRueckgaengigStapel(f.K()).LeseObjekt(1) != oben)
+            offen.push_back(vorher);
+        else
+            offen.clear(); // a cursor step, a refused edit or one without undo ends the run
+        if (!fehler && !offen.empty() && Zahl(zufall, 0, 2) == 0) {
+            for (int n = Zahl(zufall, 1, std::min<int>(3, static_cast<int>(offen.size())));
+                 n > 0 && !fehler; --n) {
+                f.Tippe("Ctrl+Z");
+                verlauf << " (undo)";
+                fehler = PruefeKonsistenz(f.K());
+                if (!fehler && f.Bytes() != offen.back())
+                    fehler = "undo did not give back the score";
+                offen.pop_back();
+            }
         }
         if (fehler)
             return "seed " + std::to_string(saat) + ", step " + std::to_string(i) + ": " + *fehler +
