@@ -22,9 +22,9 @@ std::unique_ptr<TNote> Anfangsnote(const TNotenPlatz& stueck, const TNote& note)
 }
 
 // The pieces at the copy's start that continue notes from before it.
-void MacheAnfangsnotenEigen(const T_PS* original, T_PS* kopie) {
+void MacheAnfangsnotenEigen(const T_PS* quelle, T_PS* kopie) {
     for (int v = 1; v <= Stimmzahl; ++v) {
-        const T_PS* o = original;
+        const T_PS* o = quelle;
         for (T_PS* k = kopie; k && o; k = k->Nachfolger(), o = o->Nachfolger()) {
             const TNotenPlatz* stueck = k->GetPlatz(v);
             if (!stueck) continue;
@@ -62,9 +62,9 @@ void KuerzeAufStuecke(T_PS* kopie) {
 }
 } // namespace
 
-void SchneideGebundeneNoten(const T_PS* original, T_PS* kopie) {
-    if (!original || !kopie) return;
-    MacheAnfangsnotenEigen(original, kopie);
+void SchneideGebundeneNoten(const T_PS* quelle, T_PS* kopie) {
+    if (!quelle || !kopie) return;
+    MacheAnfangsnotenEigen(quelle, kopie);
     VerknuepfeFragmente(kopie);
     KuerzeAufStuecke(kopie);
 }
