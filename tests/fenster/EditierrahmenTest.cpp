@@ -117,6 +117,31 @@ TEST(Editierrahmen, UndoGivesBackTheBarsAnEditChangedBeyondTheCursorsBar) {
     }
 }
 
+// Del on a slice inside a note and Backspace at a bar start (the note before
+// lies in the previous bar): undo gives back the note and the cursor.
+TEST(Editierrahmen, UndoOfDeletingANoteGivesBackTheNoteAndTheCursor) {
+    struct TFall {
+        const char* vorher;
+        int schritte; // slices from the head to put the cursor on
+        const char* taste;
+    };
+    const TFall faelle[] = {{"2 C D", 1, "Del"}, {"C D E F", 8, "Backspace"}};
+    for (const TFall& fall : faelle) {
+        TFenster f(NeuePartitur(2));
+        f.Tippe(fall.vorher);
+        T_PS* cursor = f.K().GetErsterPlatz();
+        for (int i = 0; i < fall.schritte; ++i)
+            cursor = cursor->Nachfolger();
+        f.Fenster.SetzeAktCursor(cursor);
+        const std::string vorher = f.Bytes();
+        EXPECT_EQ(f.Tippe(fall.taste), 1) << fall.taste;
+        EXPECT_NE(f.Bytes(), vorher) << fall.taste;
+        f.Tippe("Ctrl+Z");
+        EXPECT_TRUE(f.Bytes() == vorher) << fall.taste;
+        EXPECT_EQ(f.K().GetAktPlatz(), cursor) << fall.taste;
+    }
+}
+
 using Sicherung = TMitOrdner;
 
 TEST_F(Sicherung, TheBackupHoldsTheScoreFromBeforeEachEditAndUndoLoadsIt) {
