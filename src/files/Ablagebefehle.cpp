@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "files/Bindungsschnitt.h"
 #include "files/KompositionNachLesen.h"
 #include "files/Rueckgaengig.h"
 #include "files/Slicelauf.h"
@@ -191,6 +192,7 @@ void Kopiere(TKomposition& k, TAblage& ablage, T_PS* von, T_PS* bis, std::span<c
     const TBereich b = GanzeTakte(von, bis);
     PruefeSpuren(k, spuren);
     ablage.LegeAb(b.Anfang, b.Letzter, TAblage::ArtSlices, static_cast<int>(spuren.size()));
+    SchneideGebundeneNoten(b.Anfang, ablage.GetStartS());
     for (int spur : spuren)
         ablage.SetSpur(spur, k.GetStimmInfo(spur));
 }

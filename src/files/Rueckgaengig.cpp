@@ -3,9 +3,9 @@
 // The range of a snapshot runs from the cursor's bar to the mark, or, when
 // no block is marked or extra bars are asked for, to the bar start that lies
 // that many bars plus one after the cursor's bar; it is widened to whole
-// bars. The tracks recorded are those of every staff line of the current
-// system (whole-system flag) or of the lines from the current line to the
-// mark's line.
+// bars and over the notes tied across its edges (Sicherung.h). The tracks
+// recorded are those of every staff line of the current system (whole-system
+// flag) or of the lines from the current line to the mark's line.
 #include "files/Rueckgaengig.h"
 
 #include <algorithm>
@@ -82,9 +82,11 @@ void SichereBereichVon(TKomposition& k, T_PS* von, T_PS* bis, int vonZeile, int 
     Einfuegen(k, std::move(sicherung), TStack::TypBereich);
 }
 
-void SichereBereich(TKomposition& k, bool ganzesSystem, int zusatzTakte) {
+namespace {
+// SichereBereich with the range reaching back to `von` (at or before the
+// cursor).
+void SichereBereichAb(TKomposition& k, T_PS* von, bool ganzesSystem, int zusatzTakte) {
     T_PS* cursor = k.GetAktPlatz();
-    if (!cursor) return;
     if (k.Rueckgaengigart >= TStack::TypModusAb) {
         auto sicherung = std::make_unique<TSicherung>(k);
         sicherung->LegeModusAb(k.Rueckgaengigart, cursor);
@@ -102,7 +104,21 @@ void SichereBereich(TKomposition& k, bool ganzesSystem, int zusatzTakte) {
         zeile = 1;
         markZeile = system ? system->GetAnzZeilen() : 1;
     }
-    SichereBereichVon(k, cursor, bis, zeile, markZeile);
+    SichereBereichVon(k, von, bis, zeile, markZeile);
+}
+} // namespace
+
+void SichereBereich(TKomposition& k, bool ganzesSystem, int zusatzTakte) {
+    if (T_PS* cursor = k.GetAktPlatz()) SichereBereichAb(k, cursor, ganzesSystem, zusatzTakte);
+}
+
+void SichereEingabebereich(TKomposition& k, int zusatzTakte) {
+    T_PS* cursor = k.GetAktPlatz();
+    if (!cursor) return;
+    T_PS* von = cursor->IstTaktanfang() && cursor->Vorgaenger()
+                    ? GetTaktanfang(cursor->Vorgaenger())
+                    : cursor;
+    SichereBereichAb(k, von ? von : cursor, false, zusatzTakte);
 }
 
 std::function<void(T_PS*, int, int)> SymbolSicherung(TKomposition& k) {

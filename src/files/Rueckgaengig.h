@@ -24,6 +24,10 @@ constexpr int Bereich = 1;            // a range snapshot was put back
 // Takes a range snapshot before an edit (see Rueckgaengig.cpp for the
 // range); with a pending undo kind of 3 and above, a mode record instead.
 void SichereBereich(TKomposition& k, bool ganzesSystem, int zusatzTakte);
+// The range snapshot before a note entry: an entry at a bar start fills the
+// gaps of the previous bar with rests, so the range then begins a bar
+// earlier.
+void SichereEingabebereich(TKomposition& k, int zusatzTakte);
 // A range snapshot of the bars from `von` through `bis` over the staff
 // lines from `vonZeile` to `bisZeile` of the current system.
 void SichereBereichVon(TKomposition& k, T_PS* von, T_PS* bis, int vonZeile, int bisZeile);

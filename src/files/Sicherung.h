@@ -18,8 +18,10 @@ class TSicherung : public TAblage {
     ~TSicherung() override;
 
     // Widens from..to to whole bars (from the bar start of `von` to the
-    // slice after the bar end of `bis`), copies them and records and locks
-    // the boundary slices. Nothing is copied when the range is empty.
+    // bar end of `bis`), and further over every note tied across those
+    // edges (from the bar where it begins to the bar where it ends), copies
+    // them and records and locks the boundary slices. Nothing is copied when
+    // the range is empty.
     void LegeAb(T_PS* von, T_PS* bis, int art, int anzSpuren, T_PS* cursor);
     // A mode record: the cursor slice and the value to report on undo.
     void LegeModusAb(int32_t wert, T_PS* cursor);
@@ -32,7 +34,8 @@ class TSicherung : public TAblage {
     int64_t GetCursorabstand() const { return cursorabstand_; }
     TKomposition& GetKomposition() const { return komposition_; }
     // The live slices the copy was taken from, in order; only compared,
-    // never followed, since the edit may have freed them.
+    // never followed, since the edit may have freed them (and a new slice
+    // may since have taken a freed one's address).
     const std::vector<const T_PS*>& GetHerkunft() const { return herkunft_; }
 
     // Releases the locks now (the snapshot is being used up).

@@ -5,6 +5,7 @@
 
 #include "FensterHilfen.h"
 #include "files/Ablage.h"
+#include "model/Konsistenz.h"
 
 using namespace fenstertest;
 
@@ -28,6 +29,35 @@ TEST(Ablagetasten, CopyAndPasteABarThenUndoThePaste) {
 
     f.Tippe("Ctrl+Z");
     EXPECT_EQ(Musik(f.K()), ErsterTakt);
+    GetAblage().Loesche();
+}
+
+// A half C and a whole D tied over the bar line into bar 2: the copy of
+// either bar holds what sounds inside it, the tie cut at the bar line.
+TEST(Ablagetasten, CopyingABarCutsTheTiesAtItsEdgesAndPastesConsistentNotes) {
+    struct TFall {
+        int kopiert, eingefuegt;
+        const char* musik;
+    };
+    const TFall faelle[] = {
+        {1, 1, "0:60/6720 6720:62/6720 13440:62/6720"},
+        {1, 2, "0:60/6720 6720:62/6720 13440:60/6720 20160:62/6720"},
+        {2, 1, "0:62/6720 13440:62/6720"}, // bar 2 holds nothing after its D
+    };
+    for (const TFall& fall : faelle) {
+        GetAblage().Loesche();
+        TFenster f(NeuePartitur(1));
+        f.Tippe("2 C 1 D");
+        f.ZuTakt(fall.kopiert);
+        f.Tippe("Ctrl+Ins");
+        f.ZuTakt(fall.eingefuegt);
+        const std::string vorher = f.Bytes();
+        EXPECT_EQ(f.Tippe("Shift+Ins"), 1);
+        EXPECT_EQ(PruefeKonsistenz(f.K()), std::nullopt) << fall.kopiert << " > " << fall.eingefuegt;
+        EXPECT_EQ(Musik(f.K()), fall.musik) << fall.kopiert << " > " << fall.eingefuegt;
+        f.Tippe("Ctrl+Z");
+        EXPECT_TRUE(f.Bytes() == vorher) << fall.kopiert << " > " << fall.eingefuegt;
+    }
     GetAblage().Loesche();
 }
 

@@ -4,6 +4,7 @@
 
 #include "FensterHilfen.h"
 #include "model/Ausnahmen.h"
+#include "model/Konsistenz.h"
 #include "model/Navigation.h"
 #include "model/NoteEinfuegen.h"
 
@@ -84,6 +85,61 @@ TEST(Editierrahmen, EveryEditIsRecordedInTheFileRingAndMarksTheWindow) {
     f.Fenster.Bearbeite(ansicht, [](TKomposition&) {});
     EXPECT_FALSE(f.Fenster.IstFormZuSpeichern());
     EXPECT_TRUE(f.K().Aktionsname.empty());
+}
+
+// Edits that change notes outside the bars at the cursor: undo gives back
+// the score from before the edit.
+TEST(Editierrahmen, UndoGivesBackTheBarsAnEditChangedBeyondTheCursorsBar) {
+    struct TFall {
+        const char* vorher;
+        int takt;
+        const char* tasten;
+    };
+    // "2 C 1 D": a half C and a whole D tied over the bar line into bar 2
+    const TFall faelle[] = {
+        {"2 C 1 D", 2, "C"},         // shortens the D that began in bar 1
+        {"2 C 1 D", 2, "Ctrl+Del"},  // empties the bar the D is tied into
+        {"2 C 1 D", 1, "Ctrl+Del"},  // empties the bar the D begins in
+        {"2 C 1 D", 1, "Shift+Del"}, // cuts it
+        {"C", 2, "R"},               // an entry at a bar start fills the bar before with rests
+    };
+    for (const TFall& fall : faelle) {
+        TFenster f(NeuePartitur(2));
+        f.Tippe(fall.vorher);
+        f.ZuTakt(fall.takt);
+        const std::string vorher = f.Bytes();
+        EXPECT_EQ(f.Tippe(fall.tasten), 1) << fall.tasten;
+        EXPECT_NE(f.Bytes(), vorher);
+        EXPECT_EQ(PruefeKonsistenz(f.K()), std::nullopt) << fall.takt << " " << fall.tasten;
+        f.Tippe("Ctrl+Z");
+        EXPECT_EQ(PruefeKonsistenz(f.K()), std::nullopt) << fall.takt << " " << fall.tasten;
+        EXPECT_TRUE(f.Bytes() == vorher) << fall.vorher << " | " << fall.takt << " " << fall.tasten;
+    }
+}
+
+// Del on a slice inside a note and Backspace at a bar start (the note before
+// lies in the previous bar): undo gives back the note and the cursor.
+TEST(Editierrahmen, UndoOfDeletingANoteGivesBackTheNoteAndTheCursor) {
+    struct TFall {
+        const char* vorher;
+        int schritte; // slices from the head to put the cursor on
+        const char* taste;
+    };
+    const TFall faelle[] = {{"2 C D", 1, "Del"}, {"C D E F", 8, "Backspace"}};
+    for (const TFall& fall : faelle) {
+        TFenster f(NeuePartitur(2));
+        f.Tippe(fall.vorher);
+        T_PS* cursor = f.K().GetErsterPlatz();
+        for (int i = 0; i < fall.schritte; ++i)
+            cursor = cursor->Nachfolger();
+        f.Fenster.SetzeAktCursor(cursor);
+        const std::string vorher = f.Bytes();
+        EXPECT_EQ(f.Tippe(fall.taste), 1) << fall.taste;
+        EXPECT_NE(f.Bytes(), vorher) << fall.taste;
+        f.Tippe("Ctrl+Z");
+        EXPECT_TRUE(f.Bytes() == vorher) << fall.taste;
+        EXPECT_EQ(f.K().GetAktPlatz(), cursor) << fall.taste;
+    }
 }
 
 using Sicherung = TMitOrdner;

@@ -61,6 +61,14 @@ struct TFenster {
         for (const TTaste& t : tasten.value_or(std::vector<TTaste>{})) angenommen += Tasten.Taste(Fenster, t) ? 1 : 0;
         return angenommen;
     }
+    // Puts the cursor on the start of bar n (from 1).
+    void ZuTakt(int n) {
+        T_PS* s = K().GetErsterPlatz();
+        for (int gezaehlt = s->IstTaktanfang() ? 1 : 0; s && gezaehlt < n;)
+            if ((s = s->Nachfolger()) && s->IstTaktanfang()) ++gezaehlt;
+        ASSERT_NE(s, nullptr) << "bar " << n;
+        Fenster.SetzeAktCursor(s);
+    }
     std::string Bytes() {
         int ersetzt = 0;
         return Partiturbytes(K(), false, {}, ersetzt);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "FensterHilfen.h"
+#include "model/Konsistenz.h"
 
 using namespace fenstertest;
 
@@ -39,5 +40,21 @@ TEST(Notengroesse, LessThanDoublesAndShiftLessThanHalvesTheNoteAtTheCursor) {
             f.Tippe("Ctrl+Z");
         EXPECT_EQ(f.Bytes(), vorher) << fall.vorher << " | " << fall.tasten;
     }
+}
+// The doubled chord crosses the bar line (and, in bar 2, the middle of the
+// bar): every piece of it keeps the chord.
+TEST(Notengroesse, EveryPieceOfADoubledChordKeepsItsChordTones) {
+    TFenster f(NeuePartitur(1));
+    f.Tippe("4 G 2 F4 C E G F4 <");
+    ASSERT_EQ(Musik(f.K()), "0:67/3360 3360:60/13440+64+67");
+    ASSERT_EQ(PruefeKonsistenz(f.K()), std::nullopt);
+    int stuecke = 0;
+    for (const T_PS* s = f.K().GetErsterPlatz(); s; s = s->Nachfolger())
+        if (const TNotenPlatz* e = s->GetPlatz(1); e && !e->IstNote()) {
+            ++stuecke;
+            EXPECT_EQ(e->getAnzAkkordToene(), 2);
+            EXPECT_TRUE(e->GetAkkordton() && e->GetAkkordton()->GetTonhoehe() == 64);
+        }
+    EXPECT_GE(stuecke, 1);
 }
 } // namespace

@@ -256,3 +256,33 @@ TEST(Rueckgaengig, EinBenutzterSliceVerhindertDasUndoOhneEtwasZuAendern) {
     EXPECT_EQ(Bytes(*k), vorher);
     EXPECT_EQ(k->GetAktPlatz(), neu);
 }
+
+// The edit frees a slice, and a slice it makes further on may get the freed
+// one's address: undo still keeps the slice in use between the two in its
+// place, instead of refusing to remove it.
+TEST(Rueckgaengig, EinNeuerSliceAufDerAdresseEinesEntferntenVerdraengtKeinenBenutzten) {
+    auto k = Neu(1, 2);
+    T_PS* takt = Takt(*k, 1);
+    T_PS* entfernt = Vorruecken(takt, Ticks::Sechzehntel);
+    T_PS* benutzt = entfernt->Nachfolger();
+    k->SetAktPlatz(takt);
+    SichereBereich(*k, false, 0);
+    const std::string vorher = Bytes(*k);
+    Sperren(benutzt); // held by something else, e.g. an older snapshot
+    // Slices made and kept first use up the blocks the allocator keeps at
+    // hand, so that the freed slice's block is the next one handed out.
+    std::vector<std::unique_ptr<T_PS>> vorrat(64);
+    for (auto& s : vorrat)
+        s = std::make_unique<T_PS>();
+    std::unique_ptr<T_PS> weg = takt->TrenneNachfolger();
+    takt->HaengeAn(weg->TrenneNachfolger());
+    takt->Dauer = Ticks::Achtel;
+    weg.reset();
+    T_PS* neu = Vorruecken(benutzt, Ticks::Sechzehntel);
+    if (neu != entfernt) GTEST_SKIP() << "the allocator gave the new slice another address";
+    EXPECT_EQ(MacheRueckgaengig(*k), Rueckgaengigergebnis::Bereich);
+    ErwarteKonsistent(*k);
+    EXPECT_EQ(Abweichung(Bytes(*k), vorher), "gleich");
+    EXPECT_EQ(takt->Nachfolger()->Nachfolger(), benutzt);
+    Entsperren(benutzt);
+}

@@ -114,8 +114,11 @@ bool LoescheEintrag(TNotenfenster& f, T_PS* platz) {
     pause.SetTonhoehe(-1);
     pause.SetNotenwert(eintrag->GetNotenwert());
     f.Bearbeite({Text(TextAenderung)}, [&](TKomposition& k) {
+        // the snapshot keeps the cursor where it was, so that undo puts it back there
+        int zeile = 0;
+        k.GetAktZeile(zeile);
+        SichereBereichVon(k, anfang, k.GetAktPlatz(), zeile, zeile);
         k.SetAktPlatz(anfang);
-        SichereBereich(k, false, 1);
         NoteAmPlatzEinfuegen(anfang, v, pause, Eingabemodus::Normal);
     });
     return true;

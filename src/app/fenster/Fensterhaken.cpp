@@ -4,7 +4,7 @@
 #include "files/Rueckgaengig.h"
 
 void TFensterHaken::SichereFuerRueckgaengig(TKomposition& k, T_PS*, int) {
-    SichereBereich(k, false, zusatzTakte_);
+    SichereEingabebereich(k, zusatzTakte_);
 }
 
 void TFensterHaken::AbstaendeErneuern(TKomposition&, T_PS* taktanfang, int anzahlTakte) {

@@ -3,7 +3,9 @@
 #include "app/fenster/Notenfenster.h"
 #include "model/Komposition.h"
 #include "model/Navigation.h"
+#include "model/Note.h"
 #include "model/NoteEinfuegen.h"
+#include "model/Noteneingabe.h"
 #include "model/Sprachtexte.h"
 #include "model/TaktInfo.h"
 
@@ -30,4 +32,20 @@ bool TrageEin(TNotenfenster& f, const TNoteR& r, int modus,
         if (ergebnis == Eingabeergebnis::Fertig && danach) danach(komposition);
     });
     return ergebnis == Eingabeergebnis::Fertig;
+}
+
+std::vector<TNoteR> Akkordtoene(const TNotenPlatz& note) {
+    std::vector<TNoteR> toene;
+    for (const TNotenPlatz* ton = note.GetAkkordton(); ton; ton = ton->GetAkkordton())
+        toene.push_back(ton->GetNoteR());
+    return toene;
+}
+
+void AkkordAnhaengen(T_PS* platz, int stimme, const std::vector<TNoteR>& toene) {
+    const TNote* note = platz ? platz->GetNote(stimme) : nullptr;
+    if (!note) return;
+    for (TNoteR ton : toene) {
+        ton.SetNotenwert(note->GetNotenwert());
+        NoteAmPlatzEinfuegen(platz, stimme, ton, Eingabemodus::Akkordton);
+    }
 }

@@ -20,17 +20,14 @@ bool NeuerWert(TNotenfenster& f, int32_t zaehler, int32_t nenner) {
     TNoteR r = note->GetNoteR();
     r.SetNotenwert(note->GetNotenwert() / nenner * zaehler);
     if (!IstNotenwert(r.GetNotenwert())) return false;
-    std::vector<TNoteR> akkord;
-    for (const TNotenPlatz* ton = note->GetAkkordton(); ton; ton = ton->GetAkkordton())
-        akkord.push_back(ton->GetNoteR());
+    const std::vector<TNoteR> akkord = Akkordtoene(*note);
     T_PS* platz = k.GetAktPlatz();
     const int stimme = k.GetAktStimme();
     const int32_t rest = note->GetNotenwert() - r.GetNotenwert();
     return TrageEin(f, r, Eingabemodus::Interaktiv, [&](TKomposition& komposition) {
         TNote* neu = platz->GetNote(stimme);
         if (!neu) return;
-        for (const TNoteR& ton : akkord)
-            neu->AppendAkkordton(ton);
+        AkkordAnhaengen(platz, stimme, akkord);
         if (rest > 0) {
             // entry leaves the old note's second half sounding; it becomes a rest
             neu->LoescheHalteboegen();

@@ -19,16 +19,7 @@ struct TEintrag {
 };
 
 TEintrag Lies(const TNote& note) {
-    TEintrag e{note.GetNoteR(), {}};
-    for (const TNotenPlatz* ton = note.GetAkkordton(); ton; ton = ton->GetAkkordton())
-        e.Akkord.push_back(ton->GetNoteR());
-    return e;
-}
-
-void HaengeAkkordAn(T_PS* platz, int stimme, const TEintrag& e) {
-    if (TNote* note = platz ? platz->GetNote(stimme) : nullptr)
-        for (const TNoteR& ton : e.Akkord)
-            note->AppendAkkordton(ton);
+    return {note.GetNoteR(), Akkordtoene(note)};
 }
 
 const TNote* NoteAn(T_PS* platz, int stimme) {
@@ -59,8 +50,8 @@ bool VerschiebeNote(TNotenfenster& f, int richtung) {
             if (NoteEinfuegen(komposition, ea.Note, Eingabemodus::Interaktiv, false, 1,
                               ohneSicherung) != Eingabeergebnis::Fertig)
                 throw EMetasatzException("Die Noten konnten nicht getauscht werden");
-            HaengeAkkordAn(erster, v, eb);
-            HaengeAkkordAn(mitte, v, ea);
+            AkkordAnhaengen(erster, v, eb.Akkord);
+            AkkordAnhaengen(mitte, v, ea.Akkord);
             komposition.SetAktPlatz(richtung > 0 ? mitte : erster);
         });
     if (!getauscht) k.SetAktPlatz(cursor);
