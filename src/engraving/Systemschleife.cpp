@@ -168,21 +168,11 @@ int TSystemschleife::Laufe(int a, T_PS* erster, int basis, int p) {
         const int hoeheNaechste = Hoehe(a + 1);
         if (Seitenhoehe(p, hoeheNaechste) - layout_.GetUnterrand(p) <
             hoeheNaechste + naechste.YPos) {
-            if (p >= TSystemtabelle::MaxSeiten) {
-                Abschneiden(
-                    "Das Layout endet nach 300 Seiten; der Rest des Stücks hat keine Systeme.");
-                break;
-            }
             if (p == 1) k_.GetAktLayout().LetztesSystemSeite1 = a;
             ++p;
             naechste.YPos = layout_.GetOberrand(p);
             naechste.Seite = p;
             t_.SetSeitenanfang(p, platz);
-        }
-        if (a >= TSystemtabelle::MaxSysteme) {
-            Abschneiden(
-                "Das Layout endet nach 499 Systemen; der Rest des Stücks hat keine Systeme.");
-            break;
         }
         ++a;
     }
@@ -199,8 +189,8 @@ int TSystemschleife::Laufe(int a, T_PS* erster, int basis, int p) {
 int BerechneSysteme(TKomposition& komposition, TSystemtabelle& tabelle, int erstesSystem,
                     T_PS* erster, int basis, int startseite, const TLayoutAnlass& anlass) {
     if (anlass.Mausziehen) return tabelle.Cursorseite;
-    erstesSystem = std::clamp(erstesSystem, 1, TSystemtabelle::MaxSysteme);
-    startseite = std::clamp(startseite, 1, TSystemtabelle::MaxSeiten);
+    erstesSystem = std::max(erstesSystem, 1);
+    startseite = std::max(startseite, 1);
     tabelle.Abgeschnitten = false;
     tabelle.Meldung.clear();
     // the system ends keep room for the courtesy key of the next system

@@ -69,7 +69,7 @@ void UebertrageZeilen(TKomposition& k, TSystemtabelle& tabelle) {
         for (T_PS* p = z.ErstePosition; p && p != ende; p = p->Nachfolger()) {
             if (p->TaktInfo) ++takt;
             p->LayoutY = z.YPos;
-            if (i < MaxLayoutZeilen) p->LayoutZeile = static_cast<int16_t>(i);
+            p->LayoutZeile = i;
         }
     }
     // What a truncated layout left out belongs to no system.
