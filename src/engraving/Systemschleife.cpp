@@ -72,7 +72,6 @@ class TSystemschleife {
     int Seitenhoehe(int seite, int systemhoehe) const;
     int Hoehe(int a) const { return t_.GetSystem(a).Hoehe * s_ / 5; }
     TNotenSystem& System(const T_PS* takt);
-    void Abschneiden(const char* grund);
 
     TKomposition& k_;
     TSystemtabelle& t_;
@@ -125,11 +124,6 @@ int TSystemschleife::Seitenhoehe(int seite, int systemhoehe) const {
     const int oben = layout_.GetOberrand(seite);
     if (hoehe >= systemhoehe + oben) return hoehe;
     return systemhoehe + oben + layout_.GetUnterrand(seite) + 4 * s_;
-}
-
-void TSystemschleife::Abschneiden(const char* grund) {
-    t_.Abgeschnitten = true;
-    t_.Meldung = grund;
 }
 
 int TSystemschleife::Laufe(int a, T_PS* erster, int basis, int p) {
@@ -191,8 +185,6 @@ int BerechneSysteme(TKomposition& komposition, TSystemtabelle& tabelle, int erst
     if (anlass.Mausziehen) return tabelle.Cursorseite;
     erstesSystem = std::max(erstesSystem, 1);
     startseite = std::max(startseite, 1);
-    tabelle.Abgeschnitten = false;
-    tabelle.Meldung.clear();
     // the system ends keep room for the courtesy key of the next system
     BerechneTonartbreiten(komposition);
     T_PS* anfang = GetTaktanfang(erster);

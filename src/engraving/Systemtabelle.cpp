@@ -36,8 +36,10 @@ int TSystemtabelle::ErstesSystemNachSeite(int p) const {
     int von = 1, bis = Systemzahl + 1;
     while (von < bis) {
         const int mitte = von + (bis - von) / 2;
-        if (GetSystem(mitte).Seite <= p) von = mitte + 1;
-        else bis = mitte;
+        if (GetSystem(mitte).Seite <= p)
+            von = mitte + 1;
+        else
+            bis = mitte;
     }
     return von;
 }

@@ -21,7 +21,6 @@
 // The slices of one system run from its ErstePosition up to (not including)
 // the next system's ErstePosition.
 #include <deque>
-#include <string>
 #include <vector>
 
 #include "engraving/SeitenUmbruch.h"
@@ -51,11 +50,6 @@ class TSystemtabelle {
     // The system a slice was placed in (its LayoutZeile), 0 when none.
     int GetSystemVon(const T_PS* s) const;
 
-    // The layout stopped before the end of the piece; the rest has no
-    // systems. Meldung says why in words (empty otherwise).
-    bool IstAbgeschnitten() const { return Abgeschnitten; }
-    const std::string& GetMeldung() const { return Meldung; }
-
     // Page of the system holding the cursor after the last run (1 without).
     int GetCursorseite() const { return Cursorseite; }
 
@@ -63,8 +57,6 @@ class TSystemtabelle {
     int Systemzahl = 0;
     int Seitenzahl = 0;
     int Cursorseite = 1;
-    bool Abgeschnitten = false;
-    std::string Meldung;
     bool SystemzahlGeaendert = false; // Systemzahl differs from the run before
     TSeitenUmbruch Seitenumbruch;
 

@@ -72,9 +72,4 @@ void UebertrageZeilen(TKomposition& k, TSystemtabelle& tabelle) {
             p->LayoutZeile = i;
         }
     }
-    // What a truncated layout left out belongs to no system.
-    if (tabelle.GetAnzSysteme() == 0) return;
-    for (T_PS* p = tabelle.GetSystem(tabelle.GetAnzSysteme() + 1).ErstePosition; p;
-         p = p->Nachfolger())
-        p->LayoutZeile = -1;
 }
