@@ -42,9 +42,7 @@ nlohmann::json LayoutAlsJson(TKomposition& k, const TSystemtabelle& t) {
                           {"last_system", t.GetLetztesSystem(p)}});
     return {{"staff_space", k.GetAktLayout().Notenlinienabstand},
             {"systems", systeme},
-            {"pages", seiten},
-            {"truncated", t.IstAbgeschnitten()},
-            {"message", t.GetMeldung()}};
+            {"pages", seiten}};
 }
 
 void SchreibeTabelle(std::ostream& aus, const TSystemtabelle& t) {
@@ -55,7 +53,6 @@ void SchreibeTabelle(std::ostream& aus, const TSystemtabelle& t) {
             << (z.Ueberfuellt ? ", overfull" : "") << "\n";
     }
     aus << t.GetAnzSysteme() << " systems on " << t.GetAnzSeiten() << " pages\n";
-    if (t.IstAbgeschnitten()) aus << t.GetMeldung() << "\n";
 }
 } // namespace
 

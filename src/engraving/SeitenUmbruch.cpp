@@ -9,14 +9,14 @@ constexpr int MaxAusgleichsrunden = 300;
 }
 
 void TSeitenUmbruch::Init() {
-    anzahl_.fill(0);
-    maximum_.fill(0);
+    anzahl_.clear();
+    maximum_.clear();
     seitenzahl_ = 0;
     systemzahl_ = 0;
 }
 
 int TSeitenUmbruch::GetAnzSystemeAufSeite(int seite) const {
-    if (seite < 1 || seite > MaxSeiten) return 0;
+    if (seite < 1 || static_cast<size_t>(seite) >= anzahl_.size()) return 0;
     return anzahl_[static_cast<size_t>(seite)];
 }
 
@@ -29,12 +29,13 @@ int TSeitenUmbruch::MacheSeitenumbruch(TSystemtabelle& tabelle, int startseite) 
 }
 
 void TSeitenUmbruch::ZaehleSysteme(const TSystemtabelle& tabelle) {
-    systemzahl_ = std::min(tabelle.GetAnzSysteme(), TSystemtabelle::MaxSysteme);
+    systemzahl_ = tabelle.GetAnzSysteme();
+    for (int i = 1; i <= systemzahl_; ++i)
+        seitenzahl_ = std::max(seitenzahl_, tabelle.GetSystem(i).Seite);
+    anzahl_.assign(static_cast<size_t>(seitenzahl_) + 1, 0);
     for (int i = 1; i <= systemzahl_; ++i) {
         const int seite = tabelle.GetSystem(i).Seite;
-        if (seite < 1 || seite > MaxSeiten) continue;
-        ++anzahl_[static_cast<size_t>(seite)];
-        seitenzahl_ = std::max(seitenzahl_, seite);
+        if (seite >= 1) ++anzahl_[static_cast<size_t>(seite)];
     }
     maximum_ = anzahl_;
 }

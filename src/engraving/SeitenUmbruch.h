@@ -2,14 +2,12 @@
 // Page balancing (`TSeitenUmbruch`): with the page layout automatic on, the
 // systems are spread over the pages so that the last page is not left with
 // far fewer systems than the page before it.
-#include <array>
+#include <vector>
 
 class TSystemtabelle;
 
 class TSeitenUmbruch {
   public:
-    static constexpr int MaxSeiten = 300;
-
     void Init();
     // Redistributes the systems of the table over the pages from page
     // `startseite` on and renumbers the systems' pages; answers the page
@@ -23,8 +21,8 @@ class TSeitenUmbruch {
     void GleicheLetzteSeiteAus(int startseite);
     void Nummeriere(TSystemtabelle& tabelle) const;
 
-    std::array<int, MaxSeiten + 1> anzahl_{};  // systems per page [1..300]
-    std::array<int, MaxSeiten + 1> maximum_{}; // most systems a page may take
+    std::vector<int> anzahl_;  // systems per page [1..seitenzahl_]
+    std::vector<int> maximum_; // most systems a page may take
     int seitenzahl_ = 0;
     int systemzahl_ = 0;
 };

@@ -161,7 +161,7 @@ bool IstSeitenmass(int32_t wert) {
 }
 
 bool GehoertZumSystem(const T_PS* s, int system) {
-    return s->LayoutZeile >= 1 && s->LayoutZeile <= MaxLayoutZeilen && s->LayoutZeile == system;
+    return system >= 1 && s->LayoutZeile == system;
 }
 
 TSchluesselart SchluesselVon(TKomposition& komposition, int stimme, int kontext) {

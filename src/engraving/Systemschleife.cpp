@@ -72,7 +72,6 @@ class TSystemschleife {
     int Seitenhoehe(int seite, int systemhoehe) const;
     int Hoehe(int a) const { return t_.GetSystem(a).Hoehe * s_ / 5; }
     TNotenSystem& System(const T_PS* takt);
-    void Abschneiden(const char* grund);
 
     TKomposition& k_;
     TSystemtabelle& t_;
@@ -127,11 +126,6 @@ int TSystemschleife::Seitenhoehe(int seite, int systemhoehe) const {
     return systemhoehe + oben + layout_.GetUnterrand(seite) + 4 * s_;
 }
 
-void TSystemschleife::Abschneiden(const char* grund) {
-    t_.Abgeschnitten = true;
-    t_.Meldung = grund;
-}
-
 int TSystemschleife::Laufe(int a, T_PS* erster, int basis, int p) {
     const THaltehinweise halte = Haltehinweise(k_, sicht_, anlass_);
     if (basis == 1 && a == 1 && !sicht_.AuftaktIstErsterTakt && BeginntMitAuftakt(erster))
@@ -168,21 +162,11 @@ int TSystemschleife::Laufe(int a, T_PS* erster, int basis, int p) {
         const int hoeheNaechste = Hoehe(a + 1);
         if (Seitenhoehe(p, hoeheNaechste) - layout_.GetUnterrand(p) <
             hoeheNaechste + naechste.YPos) {
-            if (p >= TSystemtabelle::MaxSeiten) {
-                Abschneiden(
-                    "Das Layout endet nach 300 Seiten; der Rest des Stücks hat keine Systeme.");
-                break;
-            }
             if (p == 1) k_.GetAktLayout().LetztesSystemSeite1 = a;
             ++p;
             naechste.YPos = layout_.GetOberrand(p);
             naechste.Seite = p;
             t_.SetSeitenanfang(p, platz);
-        }
-        if (a >= TSystemtabelle::MaxSysteme) {
-            Abschneiden(
-                "Das Layout endet nach 499 Systemen; der Rest des Stücks hat keine Systeme.");
-            break;
         }
         ++a;
     }
@@ -199,10 +183,8 @@ int TSystemschleife::Laufe(int a, T_PS* erster, int basis, int p) {
 int BerechneSysteme(TKomposition& komposition, TSystemtabelle& tabelle, int erstesSystem,
                     T_PS* erster, int basis, int startseite, const TLayoutAnlass& anlass) {
     if (anlass.Mausziehen) return tabelle.Cursorseite;
-    erstesSystem = std::clamp(erstesSystem, 1, TSystemtabelle::MaxSysteme);
-    startseite = std::clamp(startseite, 1, TSystemtabelle::MaxSeiten);
-    tabelle.Abgeschnitten = false;
-    tabelle.Meldung.clear();
+    erstesSystem = std::max(erstesSystem, 1);
+    startseite = std::max(startseite, 1);
     // the system ends keep room for the courtesy key of the next system
     BerechneTonartbreiten(komposition);
     T_PS* anfang = GetTaktanfang(erster);

@@ -17,7 +17,7 @@ struct TLayoutAnlass {
     bool NachNoteneingabe = false; // run after note input (keep-count hints apply)
 };
 
-// Lays out the systems from `erstesSystem` (1..499) starting at slice
+// Lays out the systems from `erstesSystem` (from 1) starting at slice
 // `erster` (a bar start) with numbering base `basis` and page `startseite`.
 // Answers the page of the system holding the cursor (1 when no system does).
 int BerechneSysteme(TKomposition& komposition, TSystemtabelle& tabelle, int erstesSystem,

@@ -7,36 +7,51 @@ const Systemzeile LeereSystemzeile{};
 }
 
 const Systemzeile& TSystemtabelle::GetSystem(int i) const {
-    if (i < 1 || i > MaxSysteme + 1) return LeereSystemzeile;
+    if (i < 1 || static_cast<size_t>(i) >= systeme_.size()) return LeereSystemzeile;
     return systeme_[static_cast<size_t>(i)];
 }
 
 Systemzeile& TSystemtabelle::System(int i) {
-    // Callers keep i inside the table; a stray number lands on the spare
-    // entry behind the last system instead of outside the array.
-    if (i < 1 || i > MaxSysteme + 1) i = MaxSysteme + 1;
+    // A stray number lands on an entry of its own instead of outside the table.
+    if (i < 1) return verworfen_ = Systemzeile{};
+    if (static_cast<size_t>(i) >= systeme_.size()) systeme_.resize(static_cast<size_t>(i) + 1);
     return systeme_[static_cast<size_t>(i)];
 }
 
 T_PS* TSystemtabelle::GetSeitenanfang(int p) const {
-    if (p < 1 || p > MaxSeiten) return nullptr;
+    if (p < 1 || static_cast<size_t>(p) >= seitenanfaenge_.size()) return nullptr;
     return seitenanfaenge_[static_cast<size_t>(p)];
 }
 
 void TSystemtabelle::SetSeitenanfang(int p, T_PS* s) {
-    if (p >= 1 && p <= MaxSeiten) seitenanfaenge_[static_cast<size_t>(p)] = s;
+    if (p < 1) return;
+    if (static_cast<size_t>(p) >= seitenanfaenge_.size())
+        seitenanfaenge_.resize(static_cast<size_t>(p) + 1, nullptr);
+    seitenanfaenge_[static_cast<size_t>(p)] = s;
+}
+
+// The systems' pages rise with their numbers, so a page's ends are found by
+// halving (long scores have thousands of systems).
+int TSystemtabelle::ErstesSystemNachSeite(int p) const {
+    int von = 1, bis = Systemzahl + 1;
+    while (von < bis) {
+        const int mitte = von + (bis - von) / 2;
+        if (GetSystem(mitte).Seite <= p)
+            von = mitte + 1;
+        else
+            bis = mitte;
+    }
+    return von;
 }
 
 int TSystemtabelle::GetErstesSystem(int p) const {
-    for (int i = 1; i <= Systemzahl; ++i)
-        if (GetSystem(i).Seite == p) return i;
-    return 0;
+    const int i = ErstesSystemNachSeite(p - 1);
+    return i <= Systemzahl && GetSystem(i).Seite == p ? i : 0;
 }
 
 int TSystemtabelle::GetLetztesSystem(int p) const {
-    for (int i = Systemzahl; i >= 1; --i)
-        if (GetSystem(i).Seite == p) return i;
-    return 0;
+    const int i = ErstesSystemNachSeite(p) - 1;
+    return i >= 1 && GetSystem(i).Seite == p ? i : 0;
 }
 
 int TSystemtabelle::GetSystemVon(const T_PS* s) const {

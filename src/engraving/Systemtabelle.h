@@ -1,8 +1,9 @@
 #pragma once
-// The result of the layout: the system table (systems 1..499), the pages
-// (1..300) with their first slices, and the page balancing state. Filled by
+// The result of the layout: the system table (systems from 1), the pages
+// (from 1) with their first slices, and the page balancing state. Filled by
 // the system loop (Systemschleife.h); read by the page painter and the
-// command line.
+// command line. Both tables grow with the piece: a score gets as many
+// systems and pages as its bars need.
 //
 // What a page painter reads, and where:
 //  * per page p (1..GetAnzSeiten()): its systems GetErstesSystem(p) ..
@@ -19,8 +20,8 @@
 //    Kopfbreite, Taktnummer and NummerZeigen.
 // The slices of one system run from its ErstePosition up to (not including)
 // the next system's ErstePosition.
-#include <array>
-#include <string>
+#include <deque>
+#include <vector>
 
 #include "engraving/SeitenUmbruch.h"
 #include "engraving/Systemzeile.h"
@@ -29,30 +30,25 @@ class T_PS;
 
 class TSystemtabelle {
   public:
-    static constexpr int MaxSysteme = 499; // systems laid out at most
-    static constexpr int MaxSeiten = 300;  // pages laid out at most
-
     int GetAnzSysteme() const { return Systemzahl; }
     int GetAnzSeiten() const { return Seitenzahl; }
 
-    // System i, 1..MaxSysteme + 1 (entry MaxSysteme + 1 lies behind the last
-    // possible system); any other number answers an empty record.
+    // System i from 1 (entry GetAnzSysteme() + 1 lies behind the last
+    // system); a number the table does not hold answers an empty record.
     const Systemzeile& GetSystem(int i) const;
+    // System i from 1 for writing; the table grows to hold it, and a
+    // reference stays valid while the table grows.
     Systemzeile& System(int i);
 
-    // The first slice of page p (1..MaxSeiten), none outside.
+    // The first slice of page p (from 1), none for a page not set.
     T_PS* GetSeitenanfang(int p) const;
     void SetSeitenanfang(int p, T_PS* s);
-    // The first and last system on page p; 0 when the page has none.
+    // The first and last system on page p; 0 when the page has none. The
+    // systems' pages rise with their numbers.
     int GetErstesSystem(int p) const;
     int GetLetztesSystem(int p) const;
     // The system a slice was placed in (its LayoutZeile), 0 when none.
     int GetSystemVon(const T_PS* s) const;
-
-    // The layout stopped at MaxSysteme systems or MaxSeiten pages; the rest of
-    // the piece has no systems. Meldung says so in words (empty otherwise).
-    bool IstAbgeschnitten() const { return Abgeschnitten; }
-    const std::string& GetMeldung() const { return Meldung; }
 
     // Page of the system holding the cursor after the last run (1 without).
     int GetCursorseite() const { return Cursorseite; }
@@ -61,12 +57,14 @@ class TSystemtabelle {
     int Systemzahl = 0;
     int Seitenzahl = 0;
     int Cursorseite = 1;
-    bool Abgeschnitten = false;
-    std::string Meldung;
     bool SystemzahlGeaendert = false; // Systemzahl differs from the run before
     TSeitenUmbruch Seitenumbruch;
 
   private:
-    std::array<Systemzeile, MaxSysteme + 2> systeme_{}; // [1..500]
-    std::array<T_PS*, MaxSeiten + 1> seitenanfaenge_{}; // [1..300]
+    // The first system (1..Systemzahl + 1) on a page after page p.
+    int ErstesSystemNachSeite(int p) const;
+
+    std::deque<Systemzeile> systeme_;   // [0] unused
+    std::vector<T_PS*> seitenanfaenge_; // [0] unused
+    Systemzeile verworfen_;             // written through a number below 1
 };

@@ -69,12 +69,7 @@ void UebertrageZeilen(TKomposition& k, TSystemtabelle& tabelle) {
         for (T_PS* p = z.ErstePosition; p && p != ende; p = p->Nachfolger()) {
             if (p->TaktInfo) ++takt;
             p->LayoutY = z.YPos;
-            if (i < MaxLayoutZeilen) p->LayoutZeile = static_cast<int16_t>(i);
+            p->LayoutZeile = i;
         }
     }
-    // What a truncated layout left out belongs to no system.
-    if (tabelle.GetAnzSysteme() == 0) return;
-    for (T_PS* p = tabelle.GetSystem(tabelle.GetAnzSysteme() + 1).ErstePosition; p;
-         p = p->Nachfolger())
-        p->LayoutZeile = -1;
 }

@@ -39,7 +39,7 @@ void SetLayout(T_PS* s, int32_t x, int32_t y, int zeile) {
     if (!s) return;
     s->XPos = x;
     s->LayoutY = y;
-    if (zeile >= 0 && zeile < MaxLayoutZeilen) s->LayoutZeile = static_cast<int16_t>(zeile);
+    if (zeile >= 0) s->LayoutZeile = zeile;
 }
 
 T_PS* GetNachfolger(const T_PS* s) {

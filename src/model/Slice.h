@@ -60,7 +60,7 @@ class T_PS {
     int32_t WertT = 0;
     int32_t XPos = 0;    // x inside the system's note area (layout units)
     int32_t LayoutY = 0; // top of the slice's system (pixels, page coordinates)
-    int16_t LayoutZeile = -1;
+    int32_t LayoutZeile = -1; // system the layout placed the slice in, -1 none
     int16_t Sperre = 0;
     int32_t Dauer = Ticks::Achtel;
     int32_t WertR = 0;
@@ -73,15 +73,11 @@ class T_PS {
     T_PS* vorgaenger_ = nullptr;
 };
 
-// Rows the layout can place a slice in: one per system, systems 1..499 (the
-// system table has one entry more, behind the last system).
-inline constexpr int MaxLayoutZeilen = 500;
-
 // Queries that answer for an absent slice as the layout and drawing expect.
 inline int32_t GetLayoutX(const T_PS* s) { return s ? s->XPos : 2; }
 inline int32_t GetLayoutY(const T_PS* s) { return s ? s->LayoutY : 2; }
-inline int16_t GetLayoutZeile(const T_PS* s) { return s ? s->LayoutZeile : -1; }
-// Sets the layout position; the row only when it is one the layout can have.
+inline int32_t GetLayoutZeile(const T_PS* s) { return s ? s->LayoutZeile : -1; }
+// Sets the layout position; the row only when it names a system (from 0).
 void SetLayout(T_PS* s, int32_t x, int32_t y, int zeile);
 
 // Neighbour steps of a walk; each counts against the runaway-walk guard.

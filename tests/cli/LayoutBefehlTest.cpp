@@ -15,7 +15,6 @@ TEST_F(LayoutBefehl, JsonListsSystemsPagesAndSlices) {
     ASSERT_EQ(e.status, 0) << e.fehler;
     const auto j = nlohmann::json::parse(e.aus);
     ASSERT_GT(j["systems"].size(), 1u);
-    EXPECT_FALSE(j["truncated"].get<bool>());
     int naechsterTakt = 1;
     int seite = 1;
     for (const auto& system : j["systems"]) {

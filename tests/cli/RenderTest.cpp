@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
@@ -105,6 +106,34 @@ TEST_F(Rendern, AllPagesGoIntoOnePdfDocument) {
 
     ASSERT_EQ(Rufe({"render", stueck, "-o", Pfad("zwei.pdf"), "--page", "2"}).status, 0);
     EXPECT_EQ(PdfSeiten(Pfad("zwei.pdf")), 1);
+}
+
+// More than 499 systems on more than 300 pages (one bar to a system, one
+// system to a page): the layout reaches the last bar, the PDF holds every
+// page, and the last page has music on it.
+TEST_F(Rendern, ALongPieceIsDrawnToItsLastBar) {
+    constexpr int Takte = 520;
+    const std::string stueck = Partitur(Takte, 1);
+    TLadeergebnis gelesen = LadeKomposition(stueck);
+    ASSERT_TRUE(gelesen);
+    gelesen.Komposition->GetAktLayout().TaktAnzahl = 1;
+    gelesen.Komposition->GetAktLayout().Blatthoehe = 40;
+    SpeichereKomposition(stueck, *gelesen.Komposition);
+
+    const TCliErgebnis layout = Rufe({"layout", stueck, "--json"});
+    ASSERT_EQ(layout.status, 0) << layout.fehler;
+    const auto j = nlohmann::json::parse(layout.aus);
+    ASSERT_EQ(j["systems"].size(), static_cast<size_t>(Takte));
+    ASSERT_EQ(j["pages"].size(), static_cast<size_t>(Takte));
+    EXPECT_EQ(j["systems"].back()["first_bar"], Takte);
+    EXPECT_EQ(j["pages"].back()["last_system"], Takte);
+
+    const TCliErgebnis pdf = Rufe({"render", stueck, "-o", Pfad("alle.pdf"), "--all"});
+    ASSERT_EQ(pdf.status, 0) << pdf.fehler;
+    EXPECT_EQ(PdfSeiten(Pfad("alle.pdf")), Takte);
+    const std::string letzte = std::to_string(Takte);
+    ASSERT_EQ(Rufe({"render", stueck, "-o", Pfad("letzte.png"), "--page", letzte}).status, 0);
+    EXPECT_GT(DunklePixel(QImage(QString::fromStdString(Pfad("letzte.png")))), 200);
 }
 
 TEST_F(Rendern, WrongUsageAndBadInputAreRefusedInOneLine) {

@@ -35,8 +35,9 @@ void LayoutUeberlebt(std::span<const uint8_t> bytes) {
                 k.GetAktLayout().ArbeitsBreite = k.GetAktLayout().ArbeitsHoehe = 150;
             TSystemtabelle t;
             BerechneLayout(k, t);
-            EXPECT_LE(t.GetAnzSysteme(), TSystemtabelle::MaxSysteme);
-            EXPECT_LE(t.GetAnzSeiten(), TSystemtabelle::MaxSeiten);
+            // every system takes at least one bar, every page a system
+            EXPECT_LE(t.GetAnzSysteme(), AnzTakte(k));
+            EXPECT_LE(t.GetAnzSeiten(), t.GetAnzSysteme());
         }
     }
 }

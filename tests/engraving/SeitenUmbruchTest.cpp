@@ -73,7 +73,6 @@ TEST(Systemschleife, StacksSystemsAndStartsPages) {
         }
     }
     EXPECT_EQ(t.GetSystem(t.GetAnzSysteme() + 1).Seite, -1);
-    EXPECT_FALSE(t.IstAbgeschnitten());
     for (const T_PS* s = k->GetErsterPlatz(); s; s = s->Nachfolger()) {
         const int i = t.GetSystemVon(s);
         ASSERT_GT(i, 0);
@@ -104,27 +103,31 @@ TEST(Systemschleife, SystemDefinitionChangesMidway) {
     EXPECT_TRUE(nachWechsel);
 }
 
-// More than 499 systems or 300 pages: the layout stops there and says so.
-TEST(Systemschleife, ReportsTruncationAtTheLimits) {
-    auto k = LeerePartitur(600, 1);
+// A piece needing more than 499 systems (one bar each), and then more than
+// 300 pages (one system each), is laid out to its last bar: every bar in
+// the system of its number, every page starting with its first system.
+TEST(Systemschleife, LaysOutEveryBarOfALongPiece) {
+    constexpr int Takte = 520;
+    auto k = LeerePartitur(Takte, 1);
     k->GetAktLayout().TaktAnzahl = 1;
-    TSystemtabelle t;
-    BerechneLayout(*k, t);
-    EXPECT_EQ(t.GetAnzSysteme(), 499);
-    EXPECT_TRUE(t.IstAbgeschnitten());
-    EXPECT_FALSE(t.GetMeldung().empty());
-    EXPECT_EQ(GetLayoutZeile(Takt(*k, 500)), -1);
-    EXPECT_EQ(GetLayoutZeile(Takt(*k, 499)), 499);
-
-    k->GetAktLayout().Blatthoehe = 40; // one system per page
-    BerechneLayout(*k, t);
-    EXPECT_EQ(t.GetAnzSeiten(), 300);
-    EXPECT_EQ(t.GetAnzSysteme(), 300);
-    EXPECT_TRUE(t.IstAbgeschnitten());
-
-    auto klein = LeerePartitur(3, 1);
-    BerechneLayout(*klein, t);
-    EXPECT_FALSE(t.IstAbgeschnitten());
-    EXPECT_TRUE(t.GetMeldung().empty());
+    for (const int16_t blatthoehe : {int16_t{297}, int16_t{40}}) {
+        SCOPED_TRACE(blatthoehe);
+        k->GetAktLayout().Blatthoehe = blatthoehe;
+        TSystemtabelle t;
+        BerechneLayout(*k, t);
+        ASSERT_EQ(t.GetAnzSysteme(), Takte);
+        int takt = 0;
+        for (const T_PS* s = k->GetErsterPlatz(); s; s = s->Nachfolger())
+            if (s->TaktInfo) EXPECT_EQ(GetLayoutZeile(s), ++takt);
+        EXPECT_EQ(t.GetSystem(Takte).ErsterTakt, Takte);
+        EXPECT_EQ(t.GetSystem(Takte + 1).Seite, -1);
+        const int seiten = t.GetAnzSeiten();
+        EXPECT_EQ(t.GetLetztesSystem(seiten), Takte);
+        for (int p = 1; p <= seiten; ++p) {
+            ASSERT_GT(t.GetErstesSystem(p), 0) << p;
+            EXPECT_EQ(t.GetSeitenanfang(p), t.GetSystem(t.GetErstesSystem(p)).ErstePosition);
+        }
+        if (blatthoehe == 40) EXPECT_EQ(seiten, Takte);
+    }
 }
 } // namespace

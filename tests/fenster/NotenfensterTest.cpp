@@ -150,15 +150,25 @@ TEST(Arbeitsflaeche, TheWorkingViewPageFollowsTheWindowArea) {
 } // namespace
 
 namespace {
-// A score longer than the layout can hold is laid out up to the limit, and
-// the window says so once, not after every key.
-TEST(AbgeschnittenesLayout, IsToldOnceNotAfterEveryKey) {
-    auto k = NeuePartitur(600);
+// A piece of more than 499 systems is laid out to its end: the cursor goes
+// to the last bar and its page is shown, and typing there keeps every bar
+// laid out without any message.
+TEST(LangesStueck, LastBarIsLaidOutAndReachable) {
+    constexpr int Takte = 520;
+    auto k = NeuePartitur(Takte);
     k->GetAktLayout().TaktAnzahl = 1;
     TFenster f(std::move(k));
-    ASSERT_TRUE(f.Fenster.GetSystemtabelle().IstAbgeschnitten());
-    EXPECT_EQ(f.Anzeige.Meldungen.size(), 1u);
-    f.Tippe("C D");
-    EXPECT_EQ(f.Anzeige.Meldungen.size(), 1u);
+    const TSystemtabelle& t = f.Fenster.GetSystemtabelle();
+    ASSERT_EQ(t.GetAnzSysteme(), Takte);
+    f.Tippe("End");
+    EXPECT_EQ(t.GetSystemVon(GetTaktanfang(f.K().GetAktPlatz())), Takte);
+    EXPECT_EQ(f.Fenster.GetSeite(), f.Fenster.GetAnzSeiten());
+    EXPECT_EQ(t.GetLetztesSystem(f.Fenster.GetSeite()), Takte);
+    f.Tippe("C");
+    int takte = 0;
+    for (const T_PS* s = f.K().GetErsterPlatz(); s; s = s->Nachfolger())
+        takte += s->IstTaktanfang() ? 1 : 0;
+    EXPECT_EQ(t.GetAnzSysteme(), takte);
+    EXPECT_TRUE(f.Anzeige.Meldungen.empty());
 }
 } // namespace

@@ -144,7 +144,6 @@ int TNotenfenster::ZeichneNachEingabe() {
     else
         BerechneLayout(*komposition_, *tabelle_, anlass);
     geaendertAb_ = nullptr;
-    MeldeAbgeschnittenesLayout();
     ScrollZumCursor();
     anzeige_->SeiteNeuZeichnen(seite_);
     return seite_;
@@ -153,16 +152,8 @@ int TNotenfenster::ZeichneNachEingabe() {
 void TNotenfenster::ZeichneNachStrukturAenderung() {
     geaendertAb_ = nullptr;
     BerechneLayout(*komposition_, *tabelle_);
-    MeldeAbgeschnittenesLayout();
     ScrollZumCursor();
     anzeige_->SeiteNeuZeichnen(seite_);
-}
-
-// A layout cut short at the table's limits is told once, not after every key.
-void TNotenfenster::MeldeAbgeschnittenesLayout() {
-    const bool abgeschnitten = tabelle_->IstAbgeschnitten();
-    if (abgeschnitten && !abgeschnittenGemeldet_) anzeige_->Meldung(tabelle_->GetMeldung());
-    abgeschnittenGemeldet_ = abgeschnitten;
 }
 
 int TNotenfenster::GetAnzSeiten() const {

@@ -127,7 +127,6 @@ class TNotenfenster {
     void MerkeAenderung(T_PS* taktanfang, int anzahl);
     void ErsetzeKomposition(std::unique_ptr<TKomposition> k);
     void ZeigeSeite(int p);
-    void MeldeAbgeschnittenesLayout();
 
     TFensteroptionen& optionen_;
     TFileStack& ring_;
@@ -145,5 +144,4 @@ class TNotenfenster {
     int seite_ = 1;
     int zoom_ = 100;
     TSymbolauswahl symbolauswahl_;
-    bool abgeschnittenGemeldet_ = false;
 };
