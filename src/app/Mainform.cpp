@@ -78,6 +78,7 @@ TMainform::TMainform(TSystemEinstellungen& einstellungen, const TSymbolbilder* s
     connect(mdi_, &QMdiArea::subWindowActivated, this, [this] { ZeigeAnsichtDesAktivenFensters(); });
     BaueMenues();
     BaueWerkzeugleisten();
+    statusBar(); // there from the start for the hints of menu items and keys
     Sprachen().Uebersetzen(Formnummer::Hauptfenster, komponenten_.Liste(), this);
     FuegeFestePunkteHinzu();
     ZeigeLetzteDateien();

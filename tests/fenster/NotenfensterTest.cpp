@@ -182,8 +182,8 @@ TEST(Notenfenster, TheEnteredToneIsPlayedAsTheVoiceSoundsWhenTheOptionIsOn) {
     f.Tippe("C Down D");
     EXPECT_TRUE(anzeige.Toene.empty());
     f.Optionen.TonBeiEingabe = true;
-    f.Tippe("Up E Down F R");
-    EXPECT_EQ(anzeige.Toene, (std::vector<std::pair<int, int>>{{64, 1}, {63, 2}}));
+    f.Tippe("Up E Down E R");
+    EXPECT_EQ(anzeige.Toene, (std::vector<std::pair<int, int>>{{64, 1}, {62, 2}}));
     f.Fenster.SetAnzeige(nullptr);
 }
 
