@@ -131,6 +131,7 @@ TEST(MidiProgrammstartTest, ProgramWithoutMidiStartsAndSaysSoOnce) {
 TEST_F(MidiStartTest, TheEnteredToneSoundsOnTheVoicesPortAndStopsAMomentLater) {
     einstellungen->Ports()[0].Name = "Synth A";
     einstellungen->Optionen().EingabetonSpielen = true;
+    einstellungen->Optionen().AutomatischeSicherung = false;
     auto loopback = std::make_unique<TLoopbackBackend>(
         std::vector<std::string>{"Synth A", "Synth B"}, std::vector<std::string>{});
     TLoopbackBackend& geraete = *loopback;
@@ -139,6 +140,12 @@ TEST_F(MidiStartTest, TheEnteredToneSoundsOnTheVoicesPortAndStopsAMomentLater) {
     k->GetStimmInfo(2)->Ausgangsname = "Synth B";
     TNotenForm* form = f.ErzeugeMDIForm(std::move(k));
     ASSERT_NE(form, nullptr);
+    std::vector<QString> fenstermeldungen; // a dialog must not stop the test
+    form->SetzeMeldung([&](const QString& text) { fenstermeldungen.push_back(text); });
+    form->SetzeFrage([&](const QString& text) {
+        fenstermeldungen.push_back(text);
+        return true;
+    });
     const auto gesendet = [&](int geraet, std::vector<uint8_t> nachricht) {
         const auto alle = geraete.Gesendet(geraet);
         return std::find(alle.begin(), alle.end(), nachricht) != alle.end();
@@ -160,5 +167,6 @@ TEST_F(MidiStartTest, TheEnteredToneSoundsOnTheVoicesPortAndStopsAMomentLater) {
     for (const T_PS* s = form->GetKomposition()->GetErsterPlatz(); s; s = s->Nachfolger())
         eingetragen = eingetragen || (s->GetNote(2) && s->GetNote(2)->GetTonhoehe() == 64);
     EXPECT_TRUE(eingetragen) << "the note is entered all the same";
+    EXPECT_TRUE(fenstermeldungen.empty()) << fenstermeldungen.front().toStdString();
 }
 } // namespace
