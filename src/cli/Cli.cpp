@@ -56,7 +56,10 @@ Commands:
       note past its neighbour), Shift+Up Shift+Down (block over staff
       lines), W (mark the position's next symbol; M and N then step it),
       S (slur over the marked block).
-      Keys that are refused are reported on standard error and typing goes on.
+      # or B straight after a letter sharpens or flattens the note just typed
+      (C # is C sharp); elsewhere they act on the note at the cursor.
+      Keys that are refused or change nothing are reported on standard error
+      and typing goes on.
   glyphs -o OUT.png [--staff-space S] [--from G] [--to G] [--bitmaps]
       Draws every glyph of the glyph table (or glyphs G..G) in a labelled grid
       over a five-line staff at staff space S pixels (3..40, default 7), each on
