@@ -19,7 +19,9 @@
 #include <QMessageBox>
 #include <QSignalBlocker>
 #include <QStackedWidget>
+#include <QStatusBar>
 #include <QTabBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QToolTip>
@@ -32,17 +34,18 @@
 #include "app/NeuDialog.h"
 #include "app/NotenForm.h"
 #include "app/Notenwertpalette.h"
-#include "app/Seitenansicht.h"
-#include "app/fenster/Notenfenster.h"
-#include "app/fenster/Solfege.h"
-#include "app/fenster/Tastenverarbeitung.h"
-#include "app/fenster/Fensteroptionen.h"
 #include "app/PartiturDialog.h"
+#include "app/Seitenansicht.h"
 #include "app/Sprachen.h"
 #include "app/Symbolbilder.h"
 #include "app/Textnummern.h"
 #include "app/Werkzeugtabelle.h"
+#include "app/fenster/Fensteroptionen.h"
+#include "app/fenster/Notenfenster.h"
+#include "app/fenster/Solfege.h"
+#include "app/fenster/Tastenverarbeitung.h"
 #include "midi/Ausgabeports.h"
+#include "midi/Eingabeton.h"
 #include "midi/Geraetewahl.h"
 #include "midi/MidiInput.h"
 #include "midi/MidiSchnittstelle.h"
@@ -56,6 +59,7 @@ namespace {
 QString T(int nr) { return QString::fromStdString(Text(nr)); }
 constexpr int MindestFenstermass = 200;
 constexpr int Knopfkante = 26;
+constexpr int Hinweisdauer = 5000; // ms a status-bar hint stays
 } // namespace
 
 TMainform::TMainform(TSystemEinstellungen& einstellungen, const TSymbolbilder* symbole, TPartiturLeser leser,
@@ -74,6 +78,7 @@ TMainform::TMainform(TSystemEinstellungen& einstellungen, const TSymbolbilder* s
     connect(mdi_, &QMdiArea::subWindowActivated, this, [this] { ZeigeAnsichtDesAktivenFensters(); });
     BaueMenues();
     BaueWerkzeugleisten();
+    statusBar(); // there from the start for the hints of menu items and keys
     Sprachen().Uebersetzen(Formnummer::Hauptfenster, komponenten_.Liste(), this);
     FuegeFestePunkteHinzu();
     ZeigeLetzteDateien();
@@ -113,9 +118,11 @@ QAction* TMainform::BaueAktion(const TMenuePunkt& punkt, QMenu* menue) {
     QAction* aktion = menue->addAction(QString::fromUtf8(punkt.Text));
     menue->setToolTipsVisible(true);
     if (*punkt.Kuerzel) aktion->setShortcut(QKeySequence(QString::fromLatin1(punkt.Kuerzel)));
-    if (punkt.Befehl == TBefehl::Schalter && punkt.Schalter) {
+    if (punkt.Schalter) {
         aktion->setCheckable(true);
         aktion->setChecked(einstellungen_.Optionen().*punkt.Schalter);
+    }
+    if (punkt.Befehl == TBefehl::Schalter && punkt.Schalter) {
         const TSchalter schalter = punkt.Schalter;
         connect(aktion, &QAction::toggled, this, [this, schalter](bool an) {
             einstellungen_.Optionen().*schalter = an;
@@ -252,7 +259,11 @@ void TMainform::ZeigeAnsichtDesAktivenFensters() {
 
 void TMainform::OptionenAnwenden() {
     UebernimmFensteroptionen();
-    for (TNotenForm* form : Notenfenster()) form->SetzeSeitenregisterOben(einstellungen_.Optionen().SeitenregisterOben);
+    einstellungen_.VorgabenFuellen();
+    for (TNotenForm* form : Notenfenster()) {
+        form->SetzeSeitenregisterOben(einstellungen_.Optionen().SeitenregisterOben);
+        if (form->GetKomposition()) form->Seitenansicht()->ZeichneSeite();
+    }
 }
 
 void TMainform::ZeigeInfo() {
@@ -399,6 +410,11 @@ TNotenForm* TMainform::ErzeugeMDIForm(std::unique_ptr<TKomposition> komposition,
     form->SetzeSeitenregisterOben(einstellungen_.Optionen().SeitenregisterOben);
     form->GetFenster().SetZoom(einstellungen_.Optionen().Zoom);
     connect(form, &TNotenForm::NotenwertpaletteGewuenscht, this, &TMainform::ZeigeNotenwertpalette);
+    connect(form, &TNotenForm::NichtVerfuegbar, this, [this](const QString& befehl) {
+        statusBar()->showMessage(befehl + ": " + T(Textnr::NochNichtVerfuegbar), Hinweisdauer);
+    });
+    form->SetzeTonausgabe(
+        [this](int taste, const TStimmInfo& stimme) { SpieleEingabeton(taste, stimme); });
     connect(form, &TNotenForm::AnsichtGeaendert, this, [this, form] {
         if (form == AktivesNotenfenster()) ZeigeAnsichtDesAktivenFensters();
     });
@@ -419,6 +435,7 @@ void TMainform::UebernimmFensteroptionen() {
     optionen.PausenMitLeertaste = einstellungen_.Optionen().LeertastePause;
     optionen.TonBeiEingabe = einstellungen_.Optionen().EingabetonSpielen;
     optionen.Stimmumfangpruefung = einstellungen_.Optionen().Stimmbereichspruefung;
+    optionen.Einfarbig = einstellungen_.Optionen().Einfarbig;
     optionen.Solfege = IstSolfegeSprache(Sprachtexte().Sprachverzeichnis());
     optionen.HgleichB = einstellungen_.Optionen().HgleichB;
     optionen.BbgleichB = einstellungen_.Optionen().BbgleichB;
@@ -621,6 +638,15 @@ void TMainform::SchnittstelleClick() {
     if (!logik.Oeffnen()) return;
     TMidiSchnittstelleDialog dialog(logik, this);
     dialog.exec();
+}
+
+// The entered tone sounds on the voice's port; its note-off follows on the
+// window's clock, so it stops even when the next key comes first.
+void TMainform::SpieleEingabeton(int taste, const TStimmInfo& stimme) {
+    const auto ton = ports_ ? TEingabeton::Fuer(*ports_, stimme, taste) : std::nullopt;
+    if (!ton) return;
+    ton->An();
+    QTimer::singleShot(TEingabeton::DauerMs, this, [ton = *ton] { ton.Aus(); });
 }
 
 // ---------------------------------------------------------------- size, exit

@@ -29,6 +29,7 @@ class TMidiInput;
 class TNachrichtenfenster;
 class TKomposition;
 class TNotenForm;
+class TStimmInfo;
 class TSymbolbilder;
 class TSystemEinstellungen;
 struct TMenuePunkt;
@@ -129,12 +130,14 @@ class TMainform : public QMainWindow {
     void ZeigeInfo();
     // The view commands act on the active score window.
     void Ansicht(TBefehl befehl);
-    // Settings switches that show in the open score windows.
+    // Settings switches take effect at once: in the open score windows and
+    // as presets of the compositions made from now on.
     void OptionenAnwenden();
     void ZoomWaehlen(int prozent);
     // The tool bar follows the active score window's view.
     void ZeigeAnsichtDesAktivenFensters();
     void VerarbeiteImHauptthread(TNachrichtenfenster& fenster);
+    void SpieleEingabeton(int taste, const TStimmInfo& stimme);
 
     TSystemEinstellungen& einstellungen_;
     const TSymbolbilder* symbole_;

@@ -11,7 +11,9 @@ struct TMenuePunkt {
     const char* Kuerzel = ""; // as QKeySequence writes it
     TBefehl Befehl = TBefehl::Keiner;
     int Index = 0;                // recent file 0..7
-    TSchalter Schalter = nullptr; // for TBefehl::Schalter
+    // The switch the item shows: changed by a TBefehl::Schalter item, only
+    // shown by a TBefehl::Keiner one (the switch has no effect yet).
+    TSchalter Schalter = nullptr;
 };
 
 std::span<const TMenuePunkt> Menuetabelle();

@@ -48,6 +48,10 @@ TNotenForm::TNotenForm(QWidget* eltern)
     : QWidget(eltern), fenster_(std::make_unique<TNotenfenster>(Fensteroptionen(), GetDateiring())) {
     fenster_->SetAnzeige(this);
     meldung_ = [this](const QString& text) { QMessageBox::information(this, Titel(), text); };
+    frage_ = [this](const QString& text) {
+        return QMessageBox::question(this, Titel(), text, QMessageBox::Yes | QMessageBox::No,
+                                     QMessageBox::Yes) == QMessageBox::Yes;
+    };
     auto* layout = new QVBoxLayout(this);
     reiter_ = new QTabWidget(this);
     reiter_->addTab(BaueSeitenbereich(), QStringLiteral("Partitur"));
@@ -266,4 +270,23 @@ void TNotenForm::Meldung(const std::string& text) {
 void TNotenForm::TitelGeaendert() {
     setWindowTitle(Titel());
     if (parentWidget()) parentWidget()->setWindowTitle(Titel());
+}
+
+bool TNotenForm::JaNein(const std::string& frage) {
+    return !frage_ || frage_(QString::fromStdString(frage));
+}
+
+void TNotenForm::TonSpielen(int taste, int stimme) {
+    const TStimmInfo* info = GetKomposition() ? GetKomposition()->GetStimmInfo(stimme) : nullptr;
+    if (tonausgabe_ && info) tonausgabe_(taste, *info);
+}
+
+// Playback and the note dialog are still to come; the key says so instead of
+// doing nothing.
+void TNotenForm::WiedergabeUmschalten() {
+    emit NichtVerfuegbar(QStringLiteral("Play / Stop"));
+}
+
+void TNotenForm::NotendialogOeffnen() {
+    emit NichtVerfuegbar(QStringLiteral("Notendialog"));
 }

@@ -20,6 +20,7 @@ class QScrollArea;
 class QTabBar;
 class QTabWidget;
 class TKomposition;
+class TStimmInfo;
 class TNotenfenster;
 class TSeitenansicht;
 class TStimmseite;
@@ -32,6 +33,9 @@ class TNotenForm : public QWidget, private TFensteranzeige {
   public:
     using TMeldung = std::function<void(const QString& text)>;
     using TSpeichernUnter = std::function<bool()>;
+    using TFrage = std::function<bool(const QString& text)>;
+    // Sounds the entered tone `taste` in the voice.
+    using TTonausgabe = std::function<void(int taste, const TStimmInfo& stimme)>;
 
     explicit TNotenForm(QWidget* eltern = nullptr);
     ~TNotenForm() override;
@@ -73,6 +77,10 @@ class TNotenForm : public QWidget, private TFensteranzeige {
     void SetzeSpeichernUnter(TSpeichernUnter speichernUnter) { speichernUnter_ = std::move(speichernUnter); }
     // Messages of the window (refused keys, failed edits); tests replace it.
     void SetzeMeldung(TMeldung meldung) { meldung_ = std::move(meldung); }
+    // Yes/No questions of note entry (the register question); tests replace it.
+    void SetzeFrage(TFrage frage) { frage_ = std::move(frage); }
+    // Where the entered tone sounds; silent until set.
+    void SetzeTonausgabe(TTonausgabe ausgabe) { tonausgabe_ = std::move(ausgabe); }
 
     // The undo command; its message (nothing to undo, a refusal) is shown.
     void Rueckgaengig();
@@ -95,6 +103,8 @@ class TNotenForm : public QWidget, private TFensteranzeige {
     // Alt pressed alone: the note-value palette is wanted at `ort` (global
     // pixels, next to the input cursor).
     void NotenwertpaletteGewuenscht(const QPoint& ort);
+    // A key asked for a command the program does not have yet (`befehl` names it).
+    void NichtVerfuegbar(const QString& befehl);
 
   protected:
     void closeEvent(QCloseEvent* ereignis) override;
@@ -115,6 +125,10 @@ class TNotenForm : public QWidget, private TFensteranzeige {
     void Beschaeftigt(bool an) override;
     void Meldung(const std::string& text) override;
     void TitelGeaendert() override;
+    bool JaNein(const std::string& frage) override;
+    void TonSpielen(int taste, int stimme) override;
+    void WiedergabeUmschalten() override;
+    void NotendialogOeffnen() override;
 
     std::unique_ptr<TNotenfenster> fenster_;
     TKomponentenliste komponenten_;
@@ -131,4 +145,6 @@ class TNotenForm : public QWidget, private TFensteranzeige {
     QPlainTextEdit* uebersicht_ = nullptr;
     TMeldung meldung_;
     TSpeichernUnter speichernUnter_;
+    TFrage frage_;
+    TTonausgabe tonausgabe_;
 };

@@ -70,6 +70,7 @@ void TSeitenansicht::ZeichneSeite() {
         maler_->SetZoom(zoom);
         const TFensteroptionen& optionen = fenster_.GetOptionen();
         maler_->SetAkkordnamen(AkkordnamenDerSprache(optionen.HgleichB, optionen.BbgleichB));
+        maler_->SetEinfarbig(optionen.Einfarbig);
         const int seite = fenster_.GetSeite();
         try {
             maler_->ZeichneSeite(canvas, *k, seite, tabelle.GetSeitenanfang(seite), true);

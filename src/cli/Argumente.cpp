@@ -38,6 +38,13 @@ std::optional<std::string> TArgumente::Wert(const std::string& name) const {
     return std::nullopt;
 }
 
+std::vector<std::string> TArgumente::Werte(const std::string& name) const {
+    std::vector<std::string> alle;
+    for (const auto& [option, wert] : werte_)
+        if (option == name) alle.push_back(wert);
+    return alle;
+}
+
 int TArgumente::Zahl(const std::string& name, int vorgabe, int von, int bis) const {
     const auto text = Wert(name);
     if (!text) return vorgabe;

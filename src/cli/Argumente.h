@@ -23,6 +23,8 @@ class TArgumente {
 
     bool Hat(const std::string& name) const;
     std::optional<std::string> Wert(const std::string& name) const;
+    // Every value of an option that may be given more than once, in order.
+    std::vector<std::string> Werte(const std::string& name) const;
     // The option's value as a whole number in [von, bis]; `vorgabe` when absent.
     int Zahl(const std::string& name, int vorgabe, int von, int bis) const;
     const std::vector<std::string>& Positionen() const { return positionen_; }

@@ -18,8 +18,21 @@ namespace {
 // Messages of the window go to standard error; typing goes on.
 class TFehlerausgabe : public TFensteranzeige {
   public:
-    void Meldung(const std::string& text) override { std::cerr << "velmor-cli keys: " << text << "\n"; }
+    void Meldung(const std::string& text) override {
+        std::cerr << "velmor-cli keys: " << text << "\n";
+        ++meldungen;
+    }
+    void WiedergabeUmschalten() override {
+        Meldung("Space starts playback, which velmor-cli has not; Ctrl+Space enters a rest");
+    }
+    void NotendialogOeffnen() override { Meldung("there is no note dialog here"); }
+    int meldungen = 0;
 };
+
+std::string Tastenname(const TTaste& taste) {
+    return std::string(taste.Strg ? "Ctrl+" : "") + (taste.Shift ? "Shift+" : "") +
+           (taste.Alt ? "Alt+" : "") + taste.Name;
+}
 
 T_PS* Taktanfang(TKomposition& k, int nummer) {
     int gezaehlt = 0;
@@ -62,7 +75,12 @@ int BefehlTasten(const std::vector<std::string>& argumente, std::ostream&) {
     SetzeCursor(fenster, stimme, takt);
     TEingabezustand zustand;
     TTastenverarbeitung verarbeitung(zustand);
-    for (const TTaste& taste : tasten) verarbeitung.Taste(fenster, taste);
+    // A key that did nothing and said nothing is reported too.
+    for (const TTaste& taste : tasten) {
+        const int vorher = anzeige.meldungen;
+        if (!verarbeitung.Taste(fenster, taste) && anzeige.meldungen == vorher)
+            anzeige.Meldung(Tastenname(taste) + " changed nothing at the cursor");
+    }
     SchreibePartitur(*ausgabe, *fenster.GetKomposition());
     return 0;
 }

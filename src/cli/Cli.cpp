@@ -1,6 +1,8 @@
 #include "cli/Cli.h"
 
 #include <iostream>
+#include <sstream>
+#include <string>
 
 #include "cli/Argumente.h"
 #include "cli/Befehle.h"
@@ -12,12 +14,20 @@ namespace {
 constexpr const char* Hilfe = R"(usage: velmor-cli COMMAND [OPTIONS]
 
 Commands:
-  new [--voices N] [--time N/D] [--bars K] [--key S] [--tempo Q] [-o FILE.vlm] [--json]
+  new [--voices N] [--staves GROUPS] [--clef V:CLEF]... [--time N/D] [--bars K]
+      [--pickup TICKS] [--key S] [--tempo Q] [--title TEXT] [--composer TEXT]
+      [-o FILE.vlm] [--json]
       Creates a composition as the New command does: N voices (1..4, default 4),
-      one staff each; K empty bars (default 1) of the time signature N/D
-      (default 4/4); key signature S (sharps positive, flats negative, -7..7,
-      default 0); tempo Q quarters per minute (default 120). -o writes it as a
-      score file; --json prints it (the default without -o).
+      one staff each unless --staves groups them: "1,2/3,4" puts voices 1 and 2
+      on one staff and 3 and 4 on another (the voices in order, a comma
+      between voices sharing a staff, a slash between staves). --clef gives
+      voice V the clef violin, bass, alto or tenor (once per voice; default
+      violin). K empty bars (default 1) of the time signature N/D (default
+      4/4), after an upbeat bar of TICKS when --pickup is given (shorter than
+      a bar, in steps of 210; 3360 is a quarter). Key signature S (sharps
+      positive, flats negative, -7..7, default 0); tempo Q quarters per minute
+      (default 120); the title and composer lines of the first page. -o writes
+      it as a score file; --json prints it (the default without -o).
   convert IN -o OUT.vlm
       Reads a score or template file and writes it as a score file.
   dump FILE
@@ -46,7 +56,10 @@ Commands:
       note past its neighbour), Shift+Up Shift+Down (block over staff
       lines), W (mark the position's next symbol; M and N then step it),
       S (slur over the marked block).
-      Keys that are refused are reported on standard error and typing goes on.
+      # or B straight after a letter sharpens or flattens the note just typed
+      (C # is C sharp); elsewhere they act on the note at the cursor.
+      Keys that are refused or change nothing are reported on standard error
+      and typing goes on.
   glyphs -o OUT.png [--staff-space S] [--from G] [--to G] [--bitmaps]
       Draws every glyph of the glyph table (or glyphs G..G) in a labelled grid
       over a five-line staff at staff space S pixels (3..40, default 7), each on
@@ -54,7 +67,9 @@ Commands:
       the bitmap path instead of the music font.
   render FILE -o OUT.(png|svg|pdf) [--page N | --all] [--zoom PERCENT]
       Lays the score out and draws page N (default 1), or with --all every
-      page into OUT-1, OUT-2, ... , at PERCENT zoom (10..800, default 100).
+      page, at PERCENT zoom (10..800, default 100). With --all a PDF is one
+      file holding all pages; PNG and SVG hold one page each, so the pages go
+      into OUT-1, OUT-2, ... (a score of one page into OUT itself).
 
 Options:
   --help      this text
@@ -62,6 +77,23 @@ Options:
 
 Exit status: 0 success, 1 bad input, 2 wrong usage.
 )";
+
+// The lines of the help that belong to one command: its usage line and the
+// indented description below it.
+std::string Befehlshilfe(const std::string& name) {
+    std::istringstream zeilen(Hilfe);
+    std::string zeile, teil;
+    bool drin = false;
+    while (std::getline(zeilen, zeile)) {
+        const bool kopf = zeile.rfind("  " + name + " ", 0) == 0 || zeile == "  " + name;
+        if (kopf)
+            drin = true;
+        else if (drin && zeile.rfind("      ", 0) != 0)
+            break;
+        if (drin) teil += zeile + "\n";
+    }
+    return teil.empty() ? std::string(Hilfe) : "usage: velmor-cli " + teil.substr(2);
+}
 
 struct Befehl {
     const char* name;
@@ -102,6 +134,10 @@ int Ausfuehren(const std::vector<std::string>& argumente, std::ostream& aus, std
     }
     for (const Befehl& befehl : Befehle) {
         if (name != befehl.name) continue;
+        if (argumente.size() > 1 && (argumente[1] == "--help" || argumente[1] == "-h")) {
+            aus << Befehlshilfe(name);
+            return 0;
+        }
         try {
             return befehl.ausfuehren({argumente.begin() + 1, argumente.end()}, aus);
         } catch (const Bedienfehler& e) {

@@ -199,7 +199,7 @@ void TNotenSeite::ZeichneSystem(TKomposition& komposition, int system, const TSe
     const int aktuelle = komposition.GetAktStimme();
     std::vector<std::vector<TGezeichneterAkkord>> gezeichnet;
     for (const TZeilenInhalt& zeile : zeilen) {
-        zeileGrau_ = GrauZeichnen(komposition, zeile, aktuelle);
+        zeileGrau_ = !einfarbig_ && GrauZeichnen(komposition, zeile, aktuelle);
         TGrauCanvas grau(*GetCanvas());
         const TCanvasWechsel wechsel(*this, zeileGrau_ ? &grau : GetCanvas());
         gezeichnet.push_back(maler.Zeichne(zeile));

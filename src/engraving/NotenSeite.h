@@ -35,6 +35,9 @@ class TNotenSeite : public TMGrafik {
     void SetZoom(double zoom) { zoom_ = zoom; }
     double GetZoom() const { return zoom_; }
     void SetAusgabeart(int art) { ausgabeart_ = art; }
+    // The page in one colour: no voice is greyed, whatever the composition's
+    // option for the working view says.
+    void SetEinfarbig(bool an) { einfarbig_ = an; }
     void SetPuffer(TSeitenpuffer* puffer) { puffer_ = puffer; }
     // Errors that do not stop the page (no back buffer) are told here.
     void SetMeldung(std::function<void(const std::string&)> meldung) {
@@ -117,6 +120,7 @@ class TNotenSeite : public TMGrafik {
         bool Grau;  // its staff was greyed
     };
     std::vector<TBogenzeile> bogenZeilen_;
+    bool einfarbig_ = false;
     bool zeileGrau_ = false;                               // the row being drawn is greyed
     std::map<const T_PS*, std::pair<int, int>> sliceOrte_; // x and staff top of the slices drawn
     // Where each voice's chord of a slice was drawn, and its staff.

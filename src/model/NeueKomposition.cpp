@@ -4,6 +4,7 @@
 
 #include "model/NotenSystem.h"
 #include "model/Sprachtexte.h"
+#include "model/Vorgaben.h"
 
 TNeueKompositionsVorgabe StandardVorgabe(int anzahlStimmen) {
     TNeueKompositionsVorgabe vorgabe;
@@ -47,16 +48,43 @@ std::unique_ptr<TNotenSystem> BaueSystem(const std::vector<std::pair<int, const 
 }
 } // namespace
 
+bool IstAuftakt(const Taktart& taktart, int32_t ticks) {
+    return ticks > 0 && ticks < taktart.GetTaktDauer() && ticks % Ticks::Vierundsechzigstel == 0;
+}
+
+namespace {
+// The first bar ends after `auftakt` ticks: the slice holding that point is
+// cut there and the slices after it in the bar are removed.
+void KuerzeZumAuftakt(T_PS* erster, int32_t auftakt) {
+    int32_t bisher = 0;
+    T_PS* s = erster;
+    while (bisher + s->Dauer < auftakt) {
+        bisher += s->Dauer;
+        s = s->Nachfolger();
+    }
+    s->Dauer = auftakt - bisher;
+    while (s->Nachfolger() && !s->Nachfolger()->TaktInfo) {
+        std::unique_ptr<T_PS> weg = s->TrenneNachfolger();
+        s->HaengeAn(weg->TrenneNachfolger());
+    }
+}
+} // namespace
+
 std::unique_ptr<TKomposition> ErzeugeNeueKomposition(const TNeueKompositionsVorgabe& vorgabe) {
     auto komposition = std::make_unique<TKomposition>();
     std::vector<std::pair<int, const TStimmenwahl*>> stimmen;
     for (const TStimmenwahl& wahl : vorgabe.Stimmen) {
-        const int spur = komposition->NeueStimme(std::make_unique<TStimmInfo>(wahl.Info));
+        auto info = std::make_unique<TStimmInfo>(wahl.Info);
+        if (!Vorgaben().PausenautomatikVoreingestellt) info->KeinePausenAuffuellen = true;
+        const int spur = komposition->NeueStimme(std::move(info));
         if (spur < 0) break;
         stimmen.emplace_back(spur, &wahl);
     }
 
-    T_PS* erster = komposition->NeueTakteAnhaengen(std::max(1, vorgabe.Takte), vorgabe.Taktart_);
+    const bool auftakt = IstAuftakt(vorgabe.Taktart_, vorgabe.Auftakt);
+    T_PS* erster = komposition->NeueTakteAnhaengen(std::max(1, vorgabe.Takte) + (auftakt ? 1 : 0),
+                                                   vorgabe.Taktart_);
+    if (auftakt) KuerzeZumAuftakt(erster, vorgabe.Auftakt);
     TTaktInfo& takt = *erster->TaktInfo;
     takt.Teil = std::make_unique<TTeilInfo>(false);
     takt.Teil->Vorzeichen = std::clamp(vorgabe.Vorzeichen, -7, 7);

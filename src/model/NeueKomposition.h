@@ -20,7 +20,13 @@ struct TNeueKompositionsVorgabe {
     int Takte = 1;
     int Vorzeichen = 0; // > 0 sharps, < 0 flats, -7..7
     int Tempo = 120;    // quarters per minute
+    // Ticks of an upbeat bar in front of the first full bar; 0 for none. An
+    // upbeat must be shorter than a bar and a multiple of the 64th (210).
+    int32_t Auftakt = 0;
 };
+
+// Whether `ticks` can be the upbeat of a bar of the time signature.
+bool IstAuftakt(const Taktart& taktart, int32_t ticks);
 
 // The voice choice of a plain score of n voices, one staff each.
 TNeueKompositionsVorgabe StandardVorgabe(int anzahlStimmen);

@@ -385,6 +385,7 @@ void TSystemEinstellungen::VorgabenFuellen() const {
     TVorgaben& vorgaben = Vorgaben();
     vorgaben.Programmstartzaehler = optionen_.Programmstartzaehler;
     vorgaben.LayoutautomatikVoreingestellt = optionen_.Layoutautomatik;
+    vorgaben.PausenautomatikVoreingestellt = optionen_.Pausenautomatik;
     for (std::size_t geraet = 1; geraet <= 2; ++geraet)
         for (std::size_t kanal = 1; kanal <= 16; ++kanal)
             vorgaben.Standardinstrument[geraet][kanal] = kanalprogramme_[geraet][kanal];

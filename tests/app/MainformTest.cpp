@@ -4,12 +4,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QSpinBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QSpinBox>
 #include <QStackedWidget>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
@@ -20,9 +21,9 @@
 #include "app/NeuDialog.h"
 #include "app/NotenForm.h"
 #include "app/Notenwertpalette.h"
-#include "app/Seitenansicht.h"
 #include "app/PartiturDialog.h"
 #include "app/QtUmgebung.h"
+#include "app/Seitenansicht.h"
 #include "app/Sprachen.h"
 #include "app/Textnummern.h"
 #include "app/fenster/Fensteroptionen.h"
@@ -34,8 +35,9 @@
 #include "model/NeueKomposition.h"
 #include "model/NotenPlatz.h"
 #include "model/Slice.h"
-#include "model/Zeit.h"
 #include "model/Sprachtexte.h"
+#include "model/Vorgaben.h"
+#include "model/Zeit.h"
 
 namespace {
 QString T(int nr) { return QString::fromStdString(Text(nr)); }
@@ -163,6 +165,88 @@ TEST_F(MainformTest, OptionItemsShowAndChangeTheSettings) {
             aktion->setChecked(true);
             EXPECT_TRUE(TNotenForm::Fensteroptionen().TonBeiEingabe);
         }
+}
+
+// Switches whose effect the program does not have yet are shown with their
+// stored state but cannot be changed; the hint says why.
+TEST_F(MainformTest, SwitchesWithoutAnEffectYetAreShownDisabledWithTheHint) {
+    einstellungen->Optionen().MidiThru = true;
+    einstellungen->Optionen().Blaettern = false;
+    TMainform& f = Fenster();
+    const std::pair<const char*, bool TOptionen::*> schalter[] = {
+        {"Midi-IN auf Midi-Out ausgeben", &TOptionen::MidiThru},
+        {"Eingabe mit Midi-Keyboard (Step by Step)", &TOptionen::MidiStepEingabe},
+        {"Cursor anzeigen beim Abspielen", &TOptionen::CursorBeimAbspielen},
+        {"Cursor nach Abspielen zurücksetzen", &TOptionen::CursorZurueck},
+        {"Blättern beim Abspielen", &TOptionen::Blaettern},
+    };
+    for (const auto& [text, option] : schalter) {
+        QAction* aktion = nullptr;
+        for (QAction* a : f.findChildren<QAction*>())
+            if (a->text() == QString::fromUtf8(text)) aktion = a;
+        ASSERT_NE(aktion, nullptr) << text;
+        EXPECT_FALSE(aktion->isEnabled()) << text;
+        EXPECT_EQ(aktion->toolTip(), T(Textnr::NochNichtVerfuegbar)) << text;
+        EXPECT_EQ(aktion->isChecked(), einstellungen->Optionen().*option) << text;
+    }
+}
+
+// "Notenblatt einfarbig" draws the open pages again in one colour;
+// "Pausenautomatik voreingestellt" reaches the next new composition.
+TEST_F(MainformTest, SingleColourPageAndRestAutomaticTakeEffectAtOnce) {
+    einstellungen->Optionen().Einfarbig = false;
+    einstellungen->Optionen().Pausenautomatik = true;
+    TMainform& f = Fenster();
+    auto k = ErzeugeNeueKomposition(StandardVorgabe(2));
+    k->GetAktLayout().Arbeitsansicht = true;
+    k->Seitenflag = 1; // grey the voices not being edited
+    TNotenForm* form = f.ErzeugeMDIForm(std::move(k));
+    ASSERT_NE(form, nullptr);
+    const auto grauePixel = [&] {
+        const QImage& bild = form->Seitenansicht()->GetPuffer();
+        int n = 0;
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x)
+                n += bild.pixel(x, y) == qRgb(192, 192, 192);
+        return n;
+    };
+    const int vorher = grauePixel();
+    ASSERT_GT(vorher, 100) << "the staff of voice 2 is grey";
+    const auto schalte = [&](const char* text) {
+        for (QAction* a : f.findChildren<QAction*>())
+            if (a->text() == QString::fromUtf8(text)) {
+                EXPECT_TRUE(a->isEnabled()) << text;
+                a->trigger();
+            }
+    };
+    schalte("Notenblatt einfarbig");
+    EXPECT_TRUE(TNotenForm::Fensteroptionen().Einfarbig);
+    EXPECT_LT(grauePixel(), vorher / 10);
+    schalte("Notenblatt einfarbig");
+    EXPECT_EQ(grauePixel(), vorher);
+
+    schalte("Pausenautomatik voreingestellt");
+    EXPECT_FALSE(einstellungen->Optionen().Pausenautomatik);
+    EXPECT_TRUE(ErzeugeNeueKomposition(StandardVorgabe(1))->GetStimmInfo(1)->KeinePausenAuffuellen);
+    schalte("Pausenautomatik voreingestellt");
+    EXPECT_FALSE(
+        ErzeugeNeueKomposition(StandardVorgabe(1))->GetStimmInfo(1)->KeinePausenAuffuellen);
+}
+
+// Space without the rest option asks for playback and Enter for the note
+// dialog; the status bar says they are not there yet.
+TEST_F(MainformTest, KeysForCommandsStillMissingSaySoInTheStatusBar) {
+    einstellungen->Optionen().LeertastePause = false;
+    TMainform& f = Fenster();
+    TNotenForm* form = f.ErzeugeMDIForm(nullptr);
+    ASSERT_NE(form, nullptr);
+    QTest::keyClick(form->Seitenansicht(), Qt::Key_Space);
+    EXPECT_EQ(f.statusBar()->currentMessage(),
+              QStringLiteral("Play / Stop: ") + T(Textnr::NochNichtVerfuegbar));
+    QTest::keyClick(form->Seitenansicht(), Qt::Key_Return);
+    EXPECT_EQ(f.statusBar()->currentMessage(),
+              QStringLiteral("Notendialog: ") + T(Textnr::NochNichtVerfuegbar));
+    EXPECT_TRUE(form->GetFenster().IstLeer());
 }
 
 TEST_F(MainformTest, ToolBarHasThirteenNamedPagesAndEveryButtonAHint) {

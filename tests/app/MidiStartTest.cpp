@@ -1,5 +1,7 @@
 // The MIDI devices at start: the saved devices are opened, and without any
 // device the program starts, says once that there is no MIDI output and works.
+#include <algorithm>
+
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTest>
@@ -8,12 +10,18 @@
 #include "app/Mainform.h"
 #include "app/NotenForm.h"
 #include "app/QtUmgebung.h"
+#include "app/Seitenansicht.h"
 #include "app/Sprachen.h"
+#include "app/fenster/Fensteroptionen.h"
 #include "midi/Ausgabeports.h"
+#include "midi/Eingabeton.h"
 #include "midi/Geraetewahl.h"
 #include "midi/LoopbackBackend.h"
 #include "midi/MidiInput.h"
 #include "model/Komposition.h"
+#include "model/NeueKomposition.h"
+#include "model/Note.h"
+#include "model/Slice.h"
 #include "model/Sprachtexte.h"
 #include "platform/midi/SystemMidi.h"
 
@@ -116,5 +124,49 @@ TEST(MidiProgrammstartTest, ProgramWithoutMidiStartsAndSaysSoOnce) {
     EXPECT_TRUE(gemeldet);
     EXPECT_TRUE(laeuft) << fehlerausgabe.toStdString();
     EXPECT_EQ(fehlerausgabe.count(meldung), 1) << fehlerausgabe.toStdString();
+}
+
+// The entered tone sounds on the port and channel of the voice it was typed
+// into and is switched off a moment later; with the option off nothing sounds.
+TEST_F(MidiStartTest, TheEnteredToneSoundsOnTheVoicesPortAndStopsAMomentLater) {
+    einstellungen->Ports()[0].Name = "Synth A";
+    einstellungen->Optionen().EingabetonSpielen = true;
+    einstellungen->Optionen().AutomatischeSicherung = false;
+    auto loopback = std::make_unique<TLoopbackBackend>(
+        std::vector<std::string>{"Synth A", "Synth B"}, std::vector<std::string>{});
+    TLoopbackBackend& geraete = *loopback;
+    TMainform& f = Starte(std::move(loopback));
+    auto k = ErzeugeNeueKomposition(StandardVorgabe(2));
+    k->GetStimmInfo(2)->Ausgangsname = "Synth B";
+    TNotenForm* form = f.ErzeugeMDIForm(std::move(k));
+    ASSERT_NE(form, nullptr);
+    std::vector<QString> fenstermeldungen; // a dialog must not stop the test
+    form->SetzeMeldung([&](const QString& text) { fenstermeldungen.push_back(text); });
+    form->SetzeFrage([&](const QString& text) {
+        fenstermeldungen.push_back(text);
+        return true;
+    });
+    const auto gesendet = [&](int geraet, std::vector<uint8_t> nachricht) {
+        const auto alle = geraete.Gesendet(geraet);
+        return std::find(alle.begin(), alle.end(), nachricht) != alle.end();
+    };
+    QTest::keyClick(form->Seitenansicht(), Qt::Key_C);
+    EXPECT_TRUE(gesendet(0, {0x90, 60, TEingabeton::Anschlag}));
+    EXPECT_FALSE(gesendet(0, {0x80, 60, 0})) << "the tone sounds for a moment";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return gesendet(0, {0x80, 60, 0}); }, 5000));
+    QTest::keyClick(form->Seitenansicht(), Qt::Key_Down);
+    QTest::keyClick(form->Seitenansicht(), Qt::Key_D);
+    EXPECT_TRUE(gesendet(1, {0x91, 62, TEingabeton::Anschlag}))
+        << "voice 2: port of Synth B, channel 2";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return gesendet(1, {0x81, 62, 0}); }, 5000));
+
+    TNotenForm::Fensteroptionen().TonBeiEingabe = false;
+    QTest::keyClick(form->Seitenansicht(), Qt::Key_E);
+    EXPECT_FALSE(gesendet(1, {0x91, 64, TEingabeton::Anschlag}));
+    bool eingetragen = false;
+    for (const T_PS* s = form->GetKomposition()->GetErsterPlatz(); s; s = s->Nachfolger())
+        eingetragen = eingetragen || (s->GetNote(2) && s->GetNote(2)->GetTonhoehe() == 64);
+    EXPECT_TRUE(eingetragen) << "the note is entered all the same";
+    EXPECT_TRUE(fenstermeldungen.empty()) << fenstermeldungen.front().toStdString();
 }
 } // namespace

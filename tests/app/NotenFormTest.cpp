@@ -3,6 +3,7 @@
 // drawn into the back buffer, and what was typed is what is saved.
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -220,5 +221,59 @@ TEST_F(NotenFormTest, AClickMarksASymbolAndDraggingItMovesIt) {
     QTest::mouseRelease(&seite, Qt::LeftButton, {}, mitte + QPoint(20, 0));
     EXPECT_EQ(GetSymbolX(*fermate, 0), x + 20);
     EXPECT_TRUE(form->GetFenster().IstFormZuSpeichern());
+}
+} // namespace
+
+namespace {
+// The register question is a real Yes/No dialog of the window: No keeps the
+// note out, Yes enters it; the question names the voice.
+TEST_F(NotenFormTest, TheRegisterQuestionAsksInADialogAndNoKeepsTheNoteOut) {
+    TNotenForm::Fensteroptionen().Stimmumfangpruefung = true;
+    form->GetKomposition()->GetStimmInfo(1)->Tonlage.Hoechster = 65;
+    QString gefragt;
+    MitDialogantwort(
+        [&](QWidget* dialog) {
+            auto* frage = qobject_cast<QMessageBox*>(dialog);
+            ASSERT_TRUE(frage);
+            gefragt = frage->text();
+            frage->button(QMessageBox::No)->click();
+        },
+        [&] { Tippe(Qt::Key_C, Qt::ShiftModifier); });
+    EXPECT_TRUE(
+        gefragt.contains(QString::fromStdString(form->GetKomposition()->GetStimmInfo(1)->Name)))
+        << gefragt.toStdString();
+    EXPECT_EQ(Musik(*form->GetKomposition()), "");
+
+    std::vector<QString> fragen;
+    form->SetzeFrage([&](const QString& text) {
+        fragen.push_back(text);
+        return true;
+    });
+    Tippe(Qt::Key_C, Qt::ShiftModifier);
+    Tippe(Qt::Key_D);
+    EXPECT_EQ(fragen, std::vector<QString>{gefragt}) << "only the note out of range asks";
+    EXPECT_EQ(Musik(*form->GetKomposition()), "0:72/3360 3360:62/3360");
+    TNotenForm::Fensteroptionen().Stimmumfangpruefung = false;
+}
+
+// Space and Enter do what the options say; playback and the note dialog the
+// program does not have yet are said to be missing instead of doing nothing.
+TEST_F(NotenFormTest, SpaceEntersARestOnlyWithTheOptionOrCtrlAndOtherwiseSaysWhatIsMissing) {
+    std::vector<QString> fehlt;
+    QObject::connect(form.get(), &TNotenForm::NichtVerfuegbar,
+                     [&](const QString& befehl) { fehlt.push_back(befehl); });
+    TNotenForm::Fensteroptionen().PausenMitLeertaste = false;
+    Tippe(Qt::Key_C);
+    Tippe(Qt::Key_Space);
+    Tippe(Qt::Key_Return);
+    EXPECT_EQ(Musik(*form->GetKomposition()), "0:60/3360");
+    EXPECT_EQ(fehlt,
+              (std::vector<QString>{QStringLiteral("Play / Stop"), QStringLiteral("Notendialog")}));
+    Tippe(Qt::Key_Space, Qt::ControlModifier);
+    TNotenForm::Fensteroptionen().PausenMitLeertaste = true;
+    Tippe(Qt::Key_Space);
+    EXPECT_EQ(Musik(*form->GetKomposition()), "0:60/3360 3360:-1/3360 6720:-1/3360");
+    EXPECT_EQ(fehlt.size(), 2u);
+    TNotenForm::Fensteroptionen().PausenMitLeertaste = false;
 }
 } // namespace

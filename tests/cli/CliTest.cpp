@@ -41,11 +41,32 @@ TEST(CliNew, VoicesKeyAndTempoReachTheComposition) {
 }
 
 TEST(CliNew, WrongUsageIsRefusedWithStatus2) {
-    for (const std::vector<std::string>& falsch :
-         {std::vector<std::string>{"new", "--voices", "0"}, {"new", "--voices", "five"},
-          {"new", "--time", "3"}, {"new", "--time", "0/4"}, {"new", "--time", "4/100"},
-          {"new", "--bars", "-1"}, {"new", "--key", "8"}, {"new", "--bars"},
-          {"new", "--colour", "red"}, {"new", "extra"}, {"frobnicate"}, {}}) {
+    for (const std::vector<std::string>& falsch : {std::vector<std::string>{"new", "--voices", "0"},
+                                                   {"new", "--voices", "five"},
+                                                   {"new", "--time", "3"},
+                                                   {"new", "--time", "0/4"},
+                                                   {"new", "--time", "4/100"},
+                                                   {"new", "--bars", "-1"},
+                                                   {"new", "--key", "8"},
+                                                   {"new", "--bars"},
+                                                   {"new", "--colour", "red"},
+                                                   {"new", "extra"},
+                                                   {"frobnicate"},
+                                                   {},
+                                                   {"new", "--clef", "1:soprano"},
+                                                   {"new", "--clef", "bass"},
+                                                   {"new", "--voices", "2", "--clef", "3:bass"},
+                                                   {"new", "--staves", "2,1"},
+                                                   {"new", "--staves", "1,,2"},
+                                                   {"new", "--staves", "1/2/3/4/5"},
+                                                   {"new", "--staves", "1,2/"},
+                                                   {"new", "--staves", "1,2", "--voices", "3"},
+                                                   {"new", "--pickup", "0"},
+                                                   {"new", "--pickup", "13440"},
+                                                   {"new", "--pickup", "100"},
+                                                   {"new", "--time", "3/4", "--pickup", "10080"},
+                                                   {"new", "--pickup", "x"},
+                                                   {"new", "--title"}}) {
         const TCliErgebnis e = Rufe(falsch);
         EXPECT_EQ(e.status, 2) << (falsch.empty() ? "" : falsch.back());
         EXPECT_TRUE(e.aus.empty());
@@ -60,4 +81,56 @@ TEST(Cli, HelpAndVersion) {
     const TCliErgebnis hilfe = Rufe({"--help"});
     EXPECT_EQ(hilfe.status, 0);
     EXPECT_NE(hilfe.aus.find("new"), std::string::npos);
+}
+
+// The settings of the New dialog and the voice page: staves shared by
+// voices, clefs, an upbeat, and the title lines of the form.
+TEST(CliNew, StavesClefsUpbeatAndTitleLinesReachTheComposition) {
+    const TCliErgebnis e =
+        Rufe({"new",    "--staves", "1,2/3,4", "--clef",     "3:bass",    "--clef", "4:bass",
+              "--clef", "2:alto",   "--time",  "3/4",        "--bars",    "2",      "--pickup",
+              "3360",   "--title",  "Choral",  "--composer", "J. Muster", "--json"});
+    ASSERT_EQ(e.status, 0) << e.fehler;
+    const auto json = nlohmann::json::parse(e.aus);
+    ASSERT_EQ(json["voices"].size(), 4u);
+    const int schluessel[] = {0, 2, 1, 1};
+    for (size_t v = 0; v < 4; ++v)
+        for (const char* kontext : {"score", "part", "working"})
+            EXPECT_EQ(json["voices"][v]["clef"][kontext], schluessel[v])
+                << "voice " << v + 1 << " " << kontext;
+    const auto& bloecke = json["bars"][0]["system"]["blocks"];
+    ASSERT_EQ(bloecke.size(), 2u);
+    for (size_t b = 0; b < 2; ++b) {
+        EXPECT_EQ(bloecke[b]["mode"], "combined") << b;
+        EXPECT_EQ(bloecke[b]["staves_shown"], 1) << b;
+        EXPECT_EQ(bloecke[b]["combined_line"]["tracks"], nlohmann::json::array({2 * b + 1, 2 * b + 2}));
+    }
+    ASSERT_EQ(json["bars"].size(), 3u) << "the upbeat and two full bars";
+    int auftakt = 0;
+    for (const auto& platz : json["bars"][0]["slices"])
+        auftakt += platz["duration"].get<int>();
+    EXPECT_EQ(auftakt, 3360);
+    EXPECT_EQ(json["bars"][1]["duration"], 10080);
+    EXPECT_EQ(json["header"]["title"], nlohmann::json::array({"Choral"}));
+    EXPECT_EQ(json["header"]["composer"], nlohmann::json::array({"J. Muster"}));
+
+    // Single staves keep one block; a pair after them opens its own.
+    const auto gemischt = nlohmann::json::parse(Rufe({"new", "--staves", "1/2/3,4", "--json"}).aus);
+    const auto& b2 = gemischt["bars"][0]["system"]["blocks"];
+    ASSERT_EQ(b2.size(), 2u);
+    EXPECT_EQ(b2[0]["mode"], "expanded");
+    EXPECT_EQ(b2[0]["staves_shown"], 2);
+    EXPECT_EQ(b2[1]["staves_shown"], 1);
+    EXPECT_EQ(b2[1]["combined_line"]["tracks"], nlohmann::json::array({3, 4}));
+}
+
+TEST(Cli, EachCommandsHelpShowsItsOwnLines) {
+    const TCliErgebnis render = Rufe({"render", "--help"});
+    EXPECT_EQ(render.status, 0);
+    EXPECT_EQ(render.aus.rfind("usage: velmor-cli render FILE", 0), 0u) << render.aus;
+    EXPECT_NE(render.aus.find("a PDF is one"), std::string::npos) << render.aus;
+    EXPECT_EQ(render.aus.find("glyphs"), std::string::npos) << "only the command's own lines";
+    const TCliErgebnis neu = Rufe({"new", "--help"});
+    EXPECT_NE(neu.aus.find("--pickup TICKS"), std::string::npos) << neu.aus;
+    EXPECT_NE(neu.aus.find("--staves"), std::string::npos);
 }

@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <iostream>
+#include <sstream>
 
 #include "cli/CliAufruf.h"
 
@@ -65,6 +67,7 @@ TEST_F(TastenBefehl, TypedKeysGiveExactlyThatMusicInTheDump) {
         {{"--voices", "2"}, {"--voice", "2"}, "1 Ctrl+G", "1.0:55/13440", 2},
         {{}, {}, "C D E F Home <", "1.0:60/6720 1.6720:64/3360 1.10080:65/3360", 1},
         {{}, {}, "F4 C E G Home PgUp F4 Right F Left # L", "1.0:72/3360+76+79 1.3360:65/3360", 1},
+        {{}, {}, "C # D B E", "1.0:61/3360 1.3360:61/3360 1.6720:64/3360", 1},
     };
     for (const TFall& f : faelle) {
         std::vector<std::string> neu{"new", "--voices", "1", "-o", Pfad("a.vlm")};
@@ -101,5 +104,21 @@ TEST_F(TastenBefehl, WrongUsageAndBadInputAreToldInOneLine) {
         EXPECT_EQ(std::count(e.fehler.begin(), e.fehler.end(), '\n'), 1) << e.fehler;
         EXPECT_FALSE(fs::exists(Pfad("b.vlm")));
     }
+}
+
+// A key that changes nothing is said on standard error; typing goes on.
+TEST_F(TastenBefehl, KeysThatChangeNothingAreReportedAndTypingGoesOn) {
+    ASSERT_EQ(Rufe({"new", "--voices", "1", "-o", Pfad("a.vlm")}).status, 0);
+    // The key handler's messages go to the process's standard error.
+    std::ostringstream fehler;
+    std::streambuf* vorher = std::cerr.rdbuf(fehler.rdbuf());
+    const TCliErgebnis e =
+        Rufe({"keys", Pfad("a.vlm"), "-o", Pfad("b.vlm"), "# C Right Right # D"});
+    std::cerr.rdbuf(vorher);
+    ASSERT_EQ(e.status, 0) << e.fehler;
+    const std::string gemeldet = fehler.str();
+    EXPECT_EQ(std::count(gemeldet.begin(), gemeldet.end(), '\n'), 2) << gemeldet;
+    EXPECT_NE(gemeldet.find("keys: # changed nothing"), std::string::npos) << gemeldet;
+    EXPECT_EQ(Musik(Pfad("b.vlm")), "1.0:60/3360 1.3360:-1/3360 1.6720:62/3360");
 }
 } // namespace

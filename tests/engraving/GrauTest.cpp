@@ -1,5 +1,6 @@
 // The working view greys the staves of the voices not being edited when the
-// composition asks for it; the print view and the option off draw all black.
+// composition asks for it; the print view, the option off and a page drawn in
+// one colour draw all black.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -45,12 +46,12 @@ TEST(GrauTest, TheWorkingViewGreysTheStavesOfTheOtherVoicesWhenAsked) {
         bool arbeitsansicht, option;
         int aktuelle;
         bool ersteGrau, zweiteGrau;
+        bool einfarbig = false;
     };
     const Fall faelle[] = {
-        {true, true, 1, false, true},
-        {true, true, 2, true, false},
-        {true, false, 1, false, false},
-        {false, true, 1, false, false},
+        {true, true, 1, false, true},        {true, true, 2, true, false},
+        {true, false, 1, false, false},      {false, true, 1, false, false},
+        {true, true, 2, false, false, true},
     };
     const std::tuple<int, int, int> schwarz{0, 0, 0}, grau{192, 192, 192};
     for (const Fall& f : faelle) {
@@ -59,7 +60,7 @@ TEST(GrauTest, TheWorkingViewGreysTheStavesOfTheOtherVoicesWhenAsked) {
         k->Seitenflag = f.option ? 1 : 0;
         ASSERT_TRUE(k->SetAktStimme(f.aktuelle));
         TSeitenbild bild;
-        ZeichneErsteSeite(*k, bild);
+        ZeichneErsteSeite(*k, bild, f.einfarbig);
         const TSeitenmassstab m{1.0, k->GetAktLayout().Notenlinienabstand,
                                 f.arbeitsansicht ? 2 : 0};
         const auto zeilen = Systemzeilen(*k, bild.systeme, 1, m);

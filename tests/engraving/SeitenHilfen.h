@@ -14,12 +14,13 @@ struct TSeitenbild {
     TSystemtabelle systeme;
 };
 
-inline void ZeichneErsteSeite(TKomposition& k, TSeitenbild& bild) {
+inline void ZeichneErsteSeite(TKomposition& k, TSeitenbild& bild, bool einfarbig = false) {
     BerechneLayout(k, bild.systeme);
     TUrsprungsSymbole tabelle;
     tabelle.WaehleStartschrift(true);
     TNotenSeite seite(tabelle, nullptr);
     seite.SetSystemtabelle(&bild.systeme);
     seite.SetAusgabeart(TNotenSeite::Export);
+    seite.SetEinfarbig(einfarbig);
     ASSERT_TRUE(seite.ZeichneSeite(bild.canvas, k, 1, bild.systeme.GetSeitenanfang(1), true));
 }

@@ -5,6 +5,7 @@
 #include "FensterHilfen.h"
 #include "engraving/Systemtabelle.h"
 #include "model/Navigation.h"
+#include "model/Vorgaben.h"
 
 using namespace fenstertest;
 namespace fs = std::filesystem;
@@ -27,19 +28,23 @@ TEST_P(Tippen, GivesExactlyThatMusic) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, Tippen,
-    ::testing::Values(
-        TTippfall{"C D E", "0:60/3360 3360:62/3360 6720:64/3360"},
-        TTippfall{"8 C . D E", "0:60/1680 1680:62/2520 4200:64/1680"},
-        TTippfall{"Shift+. C D", "0:60/5880 5880:62/3360"},
-        TTippfall{"8 , C D E", "0:60/2520 2520:62/840 3360:64/1680"},
-        TTippfall{"2 R 4 G Space", "0:-1/6720 6720:67/3360"},
-        TTippfall{"Ctrl+Space 6 Shift+2 A X", "0:-1/3360 3360:69/420 3780:-2/420"},
-        TTippfall{"F4 C E G F4 Right D", "0:60/3360+64+67 3360:62/3360"},
-        TTippfall{"C D Ctrl+Z E", "0:60/3360 3360:64/3360"},
-        TTippfall{"C D Backspace", "0:60/3360 3360:-1/3360"},
-        TTippfall{"C D Left + + Right -", "0:60/3360 3360:64/3360"},
-        TTippfall{"C 1 D", "0:60/3360 3360:62/13440"},
-        TTippfall{"Right Right C", "0:-1/3360 3360:60/3360"}),
+    ::testing::Values(TTippfall{"C D E", "0:60/3360 3360:62/3360 6720:64/3360"},
+                      TTippfall{"8 C . D E", "0:60/1680 1680:62/2520 4200:64/1680"},
+                      TTippfall{"Shift+. C D", "0:60/5880 5880:62/3360"},
+                      TTippfall{"8 , C D E", "0:60/2520 2520:62/840 3360:64/1680"},
+                      TTippfall{"2 R 4 G Space", "0:-1/6720 6720:67/3360"},
+                      TTippfall{"Ctrl+Space 6 Shift+2 A X", "0:-1/3360 3360:69/420 3780:-2/420"},
+                      TTippfall{"F4 C E G F4 Right D", "0:60/3360+64+67 3360:62/3360"},
+                      TTippfall{"C D Ctrl+Z E", "0:60/3360 3360:64/3360"},
+                      TTippfall{"C D Backspace", "0:60/3360 3360:-1/3360"},
+                      TTippfall{"C D Left + + Right -", "0:60/3360 3360:64/3360"},
+                      TTippfall{"C 1 D", "0:60/3360 3360:62/13440"},
+                      TTippfall{"Right Right C", "0:-1/3360 3360:60/3360"},
+                      // A sign typed straight after a letter belongs to the note just typed,
+                      // even where the cursor now stands on another note.
+                      TTippfall{"C # E B D", "0:61/3360 3360:63/3360 6720:62/3360"},
+                      TTippfall{"C D E Home C #", "0:61/3360 3360:62/3360 6720:64/3360"},
+                      TTippfall{"C # #", "0:61/3360"}),
     [](const auto& info) { return "Fall" + std::to_string(info.index); });
 
 TEST(Notenfenster, UndoTakesBackEveryEntryInTurn) {
@@ -170,5 +175,40 @@ TEST(LangesStueck, LastBarIsLaidOutAndReachable) {
         takte += s->IstTaktanfang() ? 1 : 0;
     EXPECT_EQ(t.GetAnzSysteme(), takte);
     EXPECT_TRUE(f.Anzeige.Meldungen.empty());
+}
+} // namespace
+
+namespace {
+// The entered tone sounds as the voice sounds: a transposing voice plays
+// the typed key lowered by its transposition; nothing sounds with the option off.
+TEST(Notenfenster, TheEnteredToneIsPlayedAsTheVoiceSoundsWhenTheOptionIsOn) {
+    struct TTonprotokoll : TProtokoll {
+        std::vector<std::pair<int, int>> Toene;
+        void TonSpielen(int taste, int stimme) override { Toene.emplace_back(taste, stimme); }
+    } anzeige;
+    TFenster f(NeuePartitur(1, 0, 2));
+    f.Fenster.SetAnzeige(&anzeige);
+    f.K().GetStimmInfo(2)->Transposition.fill(2);
+    f.Tippe("C Down D");
+    EXPECT_TRUE(anzeige.Toene.empty());
+    f.Optionen.TonBeiEingabe = true;
+    f.Tippe("Up E Down E R");
+    EXPECT_EQ(anzeige.Toene, (std::vector<std::pair<int, int>>{{64, 1}, {62, 2}}));
+    f.Fenster.SetAnzeige(nullptr);
+}
+
+// Without the preset "Pausenautomatik voreingestellt" a new voice keeps its
+// rests apart: the rests entry fills in are marked as filled in.
+TEST(Notenfenster, TheRestAutomaticPresetDecidesHowFilledRestsAreMarked) {
+    const bool vorher = Vorgaben().PausenautomatikVoreingestellt;
+    for (const bool an : {true, false}) {
+        Vorgaben().PausenautomatikVoreingestellt = an;
+        TFenster f;
+        f.Tippe("Right Right C");
+        const TNotenPlatz* pause = f.K().GetErsterPlatz()->GetPlatz(1);
+        ASSERT_TRUE(pause && pause->GetTonhoehe() == -1);
+        EXPECT_EQ(pause->Farbe == 7, !an) << an;
+    }
+    Vorgaben().PausenautomatikVoreingestellt = vorher;
 }
 } // namespace

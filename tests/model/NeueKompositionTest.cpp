@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "model/Konsistenz.h"
 #include "model/NeueKomposition.h"
 #include "model/NotenSystem.h"
+#include "model/Vorgaben.h"
 
 TEST(NeueKomposition, PlainScoreGivesEveryVoiceItsOwnStaff) {
     TNeueKompositionsVorgabe vorgabe = StandardVorgabe(3);
@@ -70,4 +74,44 @@ TEST(NeueKomposition, AtMostFourVoices) {
     EXPECT_EQ(k->GetErsterPlatz()->TaktInfo->System->GetAnzSpurenGesamt(), 4);
     EXPECT_EQ(StandardVorgabe(9).Stimmen.size(), 4u);
     EXPECT_EQ(StandardVorgabe(0).Stimmen.size(), 1u);
+}
+
+// An upbeat is a first bar shorter than its metre; the full bars follow it
+// and notes can be entered into it.
+TEST(NeueKomposition, AnUpbeatOpensWithAShortBarBeforeTheFullBars) {
+    for (const int32_t auftakt : {Ticks::Viertel, Ticks::Achtel + Ticks::Sechzehntel, 210}) {
+        TNeueKompositionsVorgabe vorgabe = StandardVorgabe(1);
+        vorgabe.Taktart_ = MacheTaktart(3, 4);
+        vorgabe.Takte = 2;
+        vorgabe.Auftakt = auftakt;
+        auto k = ErzeugeNeueKomposition(vorgabe);
+        std::vector<int32_t> takte;
+        for (T_PS* s = k->GetErsterPlatz(); s; s = s->Nachfolger()) {
+            if (s->TaktInfo) takte.push_back(0);
+            takte.back() += s->Dauer;
+        }
+        EXPECT_EQ(takte, (std::vector<int32_t>{auftakt, 10080, 10080})) << auftakt;
+        EXPECT_EQ(k->GetErsterPlatz()->TaktInfo->GetTaktDauer(), 10080);
+        EXPECT_EQ(PruefeKonsistenz(*k), std::nullopt) << auftakt;
+    }
+    for (const int32_t keiner : {0, -210, 100, 10080, 20000}) {
+        EXPECT_FALSE(IstAuftakt(MacheTaktart(3, 4), keiner)) << keiner;
+        TNeueKompositionsVorgabe vorgabe = StandardVorgabe(1);
+        vorgabe.Taktart_ = MacheTaktart(3, 4);
+        vorgabe.Auftakt = keiner;
+        EXPECT_EQ(ErzeugeNeueKomposition(vorgabe)->AnzPlaetze(), 6) << keiner;
+    }
+}
+
+// The program's preset "Pausenautomatik voreingestellt" decides whether the
+// voices of a new composition have their rests filled automatically.
+TEST(NeueKomposition, TheRestAutomaticPresetReachesEveryNewVoice) {
+    const bool vorher = Vorgaben().PausenautomatikVoreingestellt;
+    for (const bool an : {true, false}) {
+        Vorgaben().PausenautomatikVoreingestellt = an;
+        auto k = ErzeugeNeueKomposition(StandardVorgabe(3));
+        for (int v = 1; v <= 3; ++v)
+            EXPECT_EQ(k->GetStimmInfo(v)->KeinePausenAuffuellen, !an) << v;
+    }
+    Vorgaben().PausenautomatikVoreingestellt = vorher;
 }

@@ -10,6 +10,7 @@ struct TFensteroptionen {
     bool PausenMitLeertaste = false;              // Space enters a rest instead of playing
     bool TonBeiEingabe = false;                   // the entered tone is played
     bool Stimmumfangpruefung = false;             // ask before a pitch outside the voice's register
+    bool Einfarbig = false;                       // the page in one colour, no voice greyed
     bool Solfege = false;                         // letter keys in the solfège layout
     bool HgleichB = false;                        // chord symbols name B natural "B"
     bool BbgleichB = false;                       // and B flat "B" where H is kept

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include "app/fenster/Ablagetasten.h"
 #include "app/fenster/Akkordtasten.h"
@@ -48,6 +49,9 @@ bool BewegtCursor(const TTaste& taste) {
                        [&](const char* n) { return taste.Name == n; });
 }
 
+bool IstVorzeichen(const TTaste& taste) {
+    return taste.Zeichen() == '#' || taste.Zeichen() == 'B';
+}
 } // namespace
 
 bool TTastenverarbeitung::Taste(TNotenfenster& fenster, const TTaste& taste) {
@@ -61,6 +65,9 @@ bool TTastenverarbeitung::Taste(TNotenfenster& fenster, const TTaste& taste) {
 }
 
 bool TTastenverarbeitung::Verarbeite(TNotenfenster& fenster, const TTaste& taste) {
+    const bool nachBuchstabe = std::exchange(buchstabeIn_, nullptr) == &fenster &&
+                               fenster.GetKomposition()->GetAktPlatz() == cursorNachBuchstabe_;
+    if (nachBuchstabe && IstVorzeichen(taste)) return VorzeichenNachBuchstabe(fenster, taste);
     if (taste.Zeichen()) return Zeichentaste(fenster, taste);
     return BenannteTaste(fenster, taste);
 }
@@ -73,7 +80,7 @@ bool TTastenverarbeitung::Zeichentaste(TNotenfenster& fenster, const TTaste& tas
     if (c == 'R' && !taste.Strg) return Pause(fenster);
     if (c == 'X') return Eintragen(fenster, Record(Platzhalterton), Eingabemodus::Interaktiv);
     if (c == '.' || c == ',') return Punkttaste(taste);
-    if (c == '#' || c == 'B') return Vorzeichentaste(fenster, taste);
+    if (IstVorzeichen(taste)) return Vorzeichentaste(fenster, taste);
     if (c == 'L' && !taste.Strg) return VorzeichenLoeschen(fenster);
     if (c == 'W' && !taste.Strg) return MarkiereNaechstesSymbol(fenster);
     if (c == 'S' && !taste.Strg) return Bogentaste(fenster);
@@ -162,12 +169,33 @@ bool TTastenverarbeitung::Buchstabe(TNotenfenster& fenster, const TTaste& taste)
     TKomposition& k = *fenster.GetKomposition();
     const int grund = Grundtaste(taste.Shift, taste.Strg, SchluesselAmCursor(k));
     const int tonhoehe = TasteFuerBuchstabe(taste.Zeichen(), grund, VorzeichenzahlAmCursor(k));
-    const int modus =
-        zustand_.GetAkkordmodus() ? Eingabemodus::AkkordtonWeiter : Eingabemodus::Interaktiv;
+    const int klingend = KlingendeTaste(k, tonhoehe);
+    const bool akkord = zustand_.GetAkkordmodus();
+    const int modus = akkord ? Eingabemodus::AkkordtonWeiter : Eingabemodus::Interaktiv;
     if (!Eintragen(fenster, Record(tonhoehe), modus)) return false;
+    if (!akkord) {
+        buchstabeIn_ = &fenster;
+        cursorNachBuchstabe_ = k.GetAktPlatz();
+    }
     if (fenster.GetOptionen().TonBeiEingabe)
-        fenster.GetAnzeige().TonSpielen(tonhoehe, k.GetAktStimme());
+        fenster.GetAnzeige().TonSpielen(klingend, k.GetAktStimme());
     return true;
+}
+
+// # or B typed straight after a letter belongs to the note just entered, which
+// stands before the cursor now: the cursor goes back to it for the sign and
+// then on again, as the user typing "C #" means C sharp.
+bool TTastenverarbeitung::VorzeichenNachBuchstabe(TNotenfenster& fenster, const TTaste& taste) {
+    TKomposition& k = *fenster.GetKomposition();
+    T_PS* cursor = k.GetAktPlatz();
+    T_PS* vorher = cursor ? cursor->Vorgaenger() : nullptr;
+    T_PS* note = vorher ? GetNotenanfang(vorher, k.GetAktStimme()) : nullptr;
+    if (!note) return Vorzeichentaste(fenster, taste);
+    fenster.SetzeAktCursor(note);
+    const bool gesetzt = Vorzeichentaste(fenster, taste);
+    // The sign changes no slice, so the cursor's slice is still there.
+    fenster.SetzeAktCursor(cursor);
+    return gesetzt;
 }
 
 bool TTastenverarbeitung::Pause(TNotenfenster& fenster) {

@@ -9,6 +9,7 @@
 
 class TNotenfenster;
 class TNoteR;
+class T_PS;
 
 class TTastenverarbeitung {
   public:
@@ -28,10 +29,15 @@ class TTastenverarbeitung {
     bool Notenwerttaste(const TTaste& taste);
     bool Punkttaste(const TTaste& taste);
     bool Buchstabe(TNotenfenster& fenster, const TTaste& taste);
+    bool VorzeichenNachBuchstabe(TNotenfenster& fenster, const TTaste& taste);
     bool Pause(TNotenfenster& fenster);
     bool Rueckgaengig(TNotenfenster& fenster);
     // Enters the record with the current value (and its dots) at the cursor.
     bool Eintragen(TNotenfenster& fenster, TNoteR r, int modus);
 
     TEingabezustand& zustand_;
+    // Where the last key was a letter that entered a note (not in chord
+    // mode): the window and the cursor slice after it; compared, never followed.
+    const TNotenfenster* buchstabeIn_ = nullptr;
+    const T_PS* cursorNachBuchstabe_ = nullptr;
 };

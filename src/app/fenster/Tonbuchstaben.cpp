@@ -62,3 +62,8 @@ int VorzeichenzahlAmCursor(TKomposition& k) {
     if (info->KeineTonart[kontext]) return 0;
     return TransponiereVorzeichenzahl(klingend, info->Transposition[kontext]);
 }
+
+int KlingendeTaste(TKomposition& k, int taste) {
+    const TStimmInfo* info = k.GetStimmInfo(k.GetAktStimme());
+    return info ? taste - info->Transposition[Kontext(k)] : taste;
+}

@@ -23,3 +23,6 @@ int SchluesselAmCursor(TKomposition& k);
 // writes it: moved by the voice's transposition, 0 when the voice shows no
 // key signature in this view.
 int VorzeichenzahlAmCursor(TKomposition& k);
+// The key a typed key sounds as in the current voice: lower by the voice's
+// transposition in the view shown, as note entry stores it.
+int KlingendeTaste(TKomposition& k, int taste);
