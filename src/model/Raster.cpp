@@ -32,10 +32,6 @@ std::optional<TStimmlage> Stimmlage(const T_PS* s, int v) {
     lage.bezug = takt.Gegentaktart[static_cast<size_t>(v)].get();
     return lage;
 }
-
-bool OhneGruppen(const Taktart& t) {
-    return t.Gruppe[1] <= 0;
-}
 } // namespace
 
 bool AufGitter(const T_PS* s, int32_t g) {
@@ -89,11 +85,9 @@ bool Gruppenbeginn(const T_PS* s, int v) {
     return lage && lage->genau && lage->bezug->Gruppenbeginn(lage->position);
 }
 
-// The test reads the bar's beat groups. A bar without beat groups has one
-// group per beat (TTaktInfo), under which the group clause could never accept
-// a value longer than a beat. For such bars a g that is a multiple of the beat value is therefore
-// tested as a plain multiple of g; for an ungrouped 4/4 bar this answers as
-// one group of four beats would, for every such g.
+// Values up to an eighth are plain multiples; longer ones must fit the beat
+// group they start or end in. A bar without beat groups has one group per
+// beat (TTaktInfo).
 bool AufRaster(const T_PS* s, int32_t g, int v) {
     if (!s || g <= 0) return false;
     try {
@@ -101,10 +95,8 @@ bool AufRaster(const T_PS* s, int32_t g, int v) {
         if (!lage || !lage->genau) return false;
         const TTaktInfo& bezug = *lage->bezug;
         const int32_t position = lage->position;
-        const int32_t schlagwert = bezug.GetTaktart().Schlagwert();
-        if (schlagwert >= Ticks::Achtel && (g == 210 || g == 420 || g == 840 || g == 1680))
-            return position % g == 0;
-        if (OhneGruppen(bezug.GetTaktart()) && schlagwert > 0 && g % schlagwert == 0)
+        if (bezug.GetTaktart().Schlagwert() >= Ticks::Achtel &&
+            (g == 210 || g == 420 || g == 840 || g == 1680))
             return position % g == 0;
         int32_t gruppenanfang = 0, laenge = 0;
         bezug.GetAktuelleGruppe(position, gruppenanfang, laenge);
