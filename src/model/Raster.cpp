@@ -32,6 +32,17 @@ std::optional<TStimmlage> Stimmlage(const T_PS* s, int v) {
     lage.bezug = takt.Gegentaktart[static_cast<size_t>(v)].get();
     return lage;
 }
+
+bool OhneGruppen(const Taktart& t) {
+    return t.Gruppe[1] <= 0;
+}
+
+// g fits the group [anfang, anfang + laenge) at `position` when it starts the
+// group and the group is at least g long, or when it ends with the group.
+bool PasstInGruppe(int32_t position, int32_t g, int32_t anfang, int32_t laenge) {
+    if (position == anfang && laenge >= g) return true;
+    return int64_t{g} + (position - anfang) == laenge;
+}
 } // namespace
 
 bool AufGitter(const T_PS* s, int32_t g) {
@@ -87,7 +98,8 @@ bool Gruppenbeginn(const T_PS* s, int v) {
 
 // Values up to an eighth are plain multiples; longer ones must fit the beat
 // group they start or end in. A bar without beat groups has one group per
-// beat (TTaktInfo).
+// beat (TTaktInfo); its beats together are a group as well, the whole bar,
+// so that halves and tuplet groups longer than a beat have their places.
 bool AufRaster(const T_PS* s, int32_t g, int v) {
     if (!s || g <= 0) return false;
     try {
@@ -101,7 +113,8 @@ bool AufRaster(const T_PS* s, int32_t g, int v) {
         int32_t gruppenanfang = 0, laenge = 0;
         bezug.GetAktuelleGruppe(position, gruppenanfang, laenge);
         if (bezug.Gruppenbeginn(position) && laenge >= g) return true;
-        return int64_t{g} + (position - gruppenanfang) == laenge;
+        if (int64_t{g} + (position - gruppenanfang) == laenge) return true;
+        return OhneGruppen(bezug.GetTaktart()) && PasstInGruppe(position, g, 0, bezug.GetTaktDauer());
     } catch (const std::exception&) {
         return false;
     }

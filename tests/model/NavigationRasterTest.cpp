@@ -99,13 +99,20 @@ TEST(NavigationRaster, RhythmicGrid) {
     EXPECT_FALSE(AufRaster(Bei(takt, 840), 1680, 1));
     EXPECT_TRUE(AufRaster(Bei(takt, 5040), 1680, 1));
     EXPECT_TRUE(AufRaster(Bei(takt, 630), 210, 1));
-    // Without beat groups every beat is a group: quarters on every beat,
-    // nothing longer anywhere.
-    for (int32_t zeit : {0, 3360, 6720, 10080}) {
-        EXPECT_TRUE(AufRaster(Bei(takt, zeit), 3360, 1)) << zeit;
-        for (int32_t g : {5040, 6720, 10080, 13440, 20160, 26880})
-            EXPECT_FALSE(AufRaster(Bei(takt, zeit), g, 1)) << zeit << " " << g;
-    }
+    // Without beat groups every beat is a group, and the whole bar is one:
+    // quarters on every beat; longer values where they start or end with the
+    // bar; nothing longer than the bar.
+    const struct {
+        int32_t Zeit, G;
+        bool Auf;
+    } ohneGruppen[] = {
+        {0, 3360, true},     {3360, 3360, true},   {6720, 3360, true},    {10080, 3360, true},
+        {0, 6720, true},     {3360, 6720, false},  {6720, 6720, true},    {0, 13440, true},
+        {6720, 13440, false}, {3360, 10080, true}, {0, 10080, true},      {3360, 5040, false},
+        {0, 20160, false},   {0, 26880, false},    {10080, 26880, false},
+    };
+    for (const auto& f : ohneGruppen)
+        EXPECT_EQ(AufRaster(Bei(takt, f.Zeit), f.G, 1), f.Auf) << f.Zeit << " " << f.G;
     // Triplet quarters: the group start and the last two thirds of the beat.
     EXPECT_TRUE(AufRaster(takt, 2240, 1));
     EXPECT_TRUE(AufRaster(Bei(takt, 1120), 2240, 1));
