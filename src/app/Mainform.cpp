@@ -426,7 +426,7 @@ TNotenForm* TMainform::ErzeugeMDIForm(std::unique_ptr<TKomposition> komposition,
     return form;
 }
 
-// The score windows read the backup options from the settings.
+// The score windows read their options from the settings.
 void TMainform::UebernimmFensteroptionen() {
     TFensteroptionen& optionen = TNotenForm::Fensteroptionen();
     optionen.AutomatischeSicherung = einstellungen_.Optionen().AutomatischeSicherung;
@@ -439,6 +439,7 @@ void TMainform::UebernimmFensteroptionen() {
     optionen.Solfege = IstSolfegeSprache(Sprachtexte().Sprachverzeichnis());
     optionen.HgleichB = einstellungen_.Optionen().HgleichB;
     optionen.BbgleichB = einstellungen_.Optionen().BbgleichB;
+    optionen.VorzeichenBeibehalten = einstellungen_.Optionen().VorzeichenBeibehalten;
 }
 
 void TMainform::Melde(int textnr, const QString& zusatz) {
@@ -511,20 +512,28 @@ void TMainform::OeffnePartitur(const QString& pfad, bool sicherung) {
         Melde(Textnr::SchonGeoeffnet, pfad);
         return;
     }
-    std::unique_ptr<TKomposition> komposition;
+    TLadeergebnis gelesen;
     try {
-        komposition = leser_(pfad.toStdString());
+        gelesen = leser_(pfad.toStdString());
     } catch (const std::exception& fehler) {
-        Melde(Textnr::NichtLesbar, pfad + "\n" + QString::fromUtf8(fehler.what()));
-        return;
+        gelesen.Fehler = fehler.what();
     }
-    if (!komposition) {
-        Melde(Textnr::NichtLesbar, pfad);
+    if (!gelesen) {
+        const QString grund =
+            gelesen.Fehler.empty() ? QString() : "\n" + QString::fromStdString(gelesen.Fehler);
+        Melde(Textnr::NichtLesbar, pfad + grund);
         return;
     }
     // A backup keeps the name of the file it was saved from.
-    const std::string name = sicherung ? komposition->GetDateiname() : QFileInfo(pfad).absoluteFilePath().toStdString();
-    if (!ErzeugeMDIForm(std::move(komposition), name)) return;
+    const std::string name = sicherung ? gelesen.Komposition->GetDateiname()
+                                       : QFileInfo(pfad).absoluteFilePath().toStdString();
+    TNotenForm* form = ErzeugeMDIForm(std::move(gelesen.Komposition), name);
+    if (!form) return;
+    // What a file cut short held is open; only saving makes the file whole again.
+    if (gelesen.Unvollstaendig) {
+        form->GetFenster().SetzeZuSpeichern(true, true);
+        meldung_(QString::fromStdString(gelesen.Warnung) + "\n" + pfad);
+    }
     if (!sicherung) {
         einstellungen_.NeuesFileEinfuegen(name);
         ZeigeLetzteDateien();

@@ -13,6 +13,7 @@
 
 #include "app/Befehle.h"
 #include "app/Komponentenliste.h"
+#include "files/Partiturdatei.h"
 
 class QAction;
 class QComboBox;
@@ -40,9 +41,9 @@ class TMainform : public QMainWindow {
   public:
     static constexpr int MaxFenster = 4;
 
-    // Reads a score file; throws an exception derived from std::exception
-    // with the reason when it cannot. Empty: the program cannot read scores.
-    using TPartiturLeser = std::function<std::unique_ptr<TKomposition>(const std::string& pfad)>;
+    // Reads a score file: the composition, or the reason why not; a file cut
+    // short comes with its warning. Empty: the program cannot read scores.
+    using TPartiturLeser = std::function<TLadeergebnis(const std::string& pfad)>;
     // Messages and yes/no questions to the user (tests replace them).
     using TMeldung = std::function<void(const QString& text)>;
     using TFrage = std::function<bool(const QString& text)>;

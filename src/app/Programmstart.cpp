@@ -85,10 +85,8 @@ bool MitSystemMidi() {
     return wert == nullptr || std::string(wert) != "0";
 }
 
-std::unique_ptr<TKomposition> LiesPartitur(const std::string& pfad) {
-    TLadeergebnis ergebnis = LadeKomposition(pfad);
-    if (!ergebnis) throw ESonstigeException(ergebnis.Fehler);
-    return std::move(ergebnis.Komposition);
+TLadeergebnis LiesPartitur(const std::string& pfad) {
+    return LadeKomposition(pfad);
 }
 } // namespace
 

@@ -15,6 +15,8 @@ std::unique_ptr<TKomposition> LadePartitur(const std::string& pfad) {
     TLadeergebnis ergebnis = LadeKomposition(std::filesystem::path(pfad));
     if (ergebnis.DateiFehlt) throw std::runtime_error("no such file: " + pfad);
     if (!ergebnis) throw std::runtime_error(pfad + ": " + ergebnis.Fehler);
+    if (!ergebnis.Warnung.empty())
+        std::cerr << "velmor-cli: " << pfad << ": " << ergebnis.Warnung << "\n";
     return std::move(ergebnis.Komposition);
 }
 
@@ -23,19 +25,22 @@ std::string EinzigeEingabe(const TArgumente& args) {
     return args.Positionen().front();
 }
 
-void SchreibePartitur(const std::string& pfad, const TKomposition& komposition) {
-    if (std::filesystem::path(pfad).extension() != ".vlm")
+void SchreibePartitur(const std::string& pfad, const TKomposition& komposition,
+                      const TSpeicheroptionen& optionen) {
+    if (!HatPartiturendung(pfad))
         throw Bedienfehler("-o: only .vlm score files can be written, not '" + pfad + "'");
-    const TSpeicherergebnis ergebnis = SpeichereKomposition(pfad, komposition);
+    const TSpeicherergebnis ergebnis = SpeichereKomposition(pfad, komposition, optionen);
     if (!ergebnis.Hinweis.empty()) std::cerr << "velmor-cli: " << ergebnis.Hinweis << "\n";
 }
 
 int BefehlKonvertieren(const std::vector<std::string>& argumente, std::ostream&) {
-    const TArgumente args(argumente, {"-o"}, {});
+    const TArgumente args(argumente, {"-o"}, {"--keep-accidentals"});
     const std::string eingabe = EinzigeEingabe(args);
     const auto ausgabe = args.Wert("-o");
     if (!ausgabe) throw Bedienfehler("convert needs -o OUT.vlm");
-    SchreibePartitur(*ausgabe, *LadePartitur(eingabe));
+    TSpeicheroptionen optionen;
+    optionen.VorzeichenBehalten = args.Hat("--keep-accidentals");
+    SchreibePartitur(*ausgabe, *LadePartitur(eingabe), optionen);
     return 0;
 }
 

@@ -28,8 +28,12 @@ Commands:
       positive, flats negative, -7..7, default 0); tempo Q quarters per minute
       (default 120); the title and composer lines of the first page. -o writes
       it as a score file; --json prints it (the default without -o).
-  convert IN -o OUT.vlm
+  convert IN -o OUT.vlm [--keep-accidentals]
       Reads a score or template file and writes it as a score file.
+      --keep-accidentals stores every accidental a note has, as the setting
+      "VorzeichenBeibehalten" does in the program; without it (the setting's
+      default, and what the other commands write) only accidentals set by
+      hand are stored.
   dump FILE
       Prints the composition of a score or template file as JSON.
   layout FILE [--json]
@@ -75,6 +79,9 @@ Options:
   --help      this text
   --version   the program's version
 
+A file cut short is read as far as it goes; standard error says that it
+was incomplete.
+
 Exit status: 0 success, 1 bad input, 2 wrong usage.
 )";
 
@@ -94,6 +101,19 @@ std::string Befehlshilfe(const std::string& name) {
     }
     return teil.empty() ? std::string(Hilfe) : "usage: velmor-cli " + teil.substr(2);
 }
+
+// Commands write their warnings to std::cerr; while one runs, they go where
+// the caller wants the errors.
+class TWarnungsumleitung {
+  public:
+    explicit TWarnungsumleitung(std::ostream& fehler) : alt_(std::cerr.rdbuf(fehler.rdbuf())) {}
+    ~TWarnungsumleitung() { std::cerr.rdbuf(alt_); }
+    TWarnungsumleitung(const TWarnungsumleitung&) = delete;
+    TWarnungsumleitung& operator=(const TWarnungsumleitung&) = delete;
+
+  private:
+    std::streambuf* alt_;
+};
 
 struct Befehl {
     const char* name;
@@ -138,6 +158,7 @@ int Ausfuehren(const std::vector<std::string>& argumente, std::ostream& aus, std
             aus << Befehlshilfe(name);
             return 0;
         }
+        const TWarnungsumleitung umleitung(fehler);
         try {
             return befehl.ausfuehren({argumente.begin() + 1, argumente.end()}, aus);
         } catch (const Bedienfehler& e) {

@@ -3,27 +3,22 @@
 // analysis' and are computed again.
 #include "files/Datensaetze.h"
 #include "model/Harmonie.h"
+#include "theory/Tonklassenmenge.h"
 
 namespace {
 constexpr uint8_t KennungFunktion = 'F';
 constexpr uint8_t KennungAlteriert = '1';
 
-int GespeicherteSkala(int16_t skala) {
+// A scale number outside the table stands for none, on both sides, so that
+// reading and saving a file again leaves it as it was.
+int GueltigeSkala(int skala) {
     return skala >= 0 && skala <= TFunktion::GroessteSkala ? skala : 0;
-}
-
-// Bit i of the pattern (the interval i) is stored as bit 15 − i.
-uint16_t Gespiegelt(uint16_t muster) {
-    uint16_t ergebnis = 0;
-    for (int bit = 0; bit < 16; ++bit)
-        if (muster & (1u << bit)) ergebnis |= static_cast<uint16_t>(1u << (15 - bit));
-    return ergebnis;
 }
 
 void SchreibeFunktion(TSchreibpuffer& aus, const TFunktion* f) {
     if (f) {
-        aus.ByteItem('n', GespeicherteSkala(f->Skala));
-        aus.ByteItem('d', GespeicherteSkala(f->ExpliziteSkala));
+        aus.ByteItem('n', GueltigeSkala(f->Skala));
+        aus.ByteItem('d', GueltigeSkala(f->ExpliziteSkala));
         aus.ByteItem('s', f->Stufe);
         aus.ByteItem('t', f->Tonika);
         aus.ByteItem('g', f->Tongeschlecht);
@@ -39,8 +34,12 @@ std::unique_ptr<TFunktion> LiesFunktion(TPartiturLeser& l) {
     l.Datensatz([&](uint8_t tag) {
         leer = false;
         switch (tag) {
-        case 'n': f->Skala = l.Ein.Byte(); break;
-        case 'd': f->ExpliziteSkala = l.Ein.Byte(); break;
+        case 'n':
+            f->Skala = static_cast<int16_t>(GueltigeSkala(l.Ein.Byte()));
+            break;
+        case 'd':
+            f->ExpliziteSkala = static_cast<int16_t>(GueltigeSkala(l.Ein.Byte()));
+            break;
         case 's': f->Stufe = l.Ein.Byte(); break;
         case 't': f->Tonika = l.Ein.Byte(); break;
         case 'g': f->Tongeschlecht = l.Ein.Byte(); break;
@@ -64,7 +63,7 @@ void SchreibeAkkord(TSchreibpuffer& aus, const TAkkord& a) {
         SchreibeFunktion(aus, a.GetFunktion(nr));
     }
     aus.Kennung('a');
-    aus.Word(Gespiegelt(a.Muster));
+    aus.Word(SetzeAlsZahl(a.Muster));
     aus.Flag(KennungAlteriert, (a.Flags & TAkkord::FlagAlteriert) != 0);
     aus.Kennung(Datensatzende);
 }
@@ -82,7 +81,9 @@ std::unique_ptr<TAkkord> LiesAkkord(TPartiturLeser& l) {
         case 'z': a->Schreibweise = l.Ein.Byte(); break;
         case 'f': a->FesteSchreibweise = 1; break;
         case KennungFunktion: a->SetFunktion(++funktionen, LiesFunktion(l)); break;
-        case 'a': a->Muster = Gespiegelt(static_cast<uint16_t>(l.Ein.Word())); break;
+        case 'a':
+            a->Muster = ZahlAlsSet(static_cast<uint16_t>(l.Ein.Word()));
+            break;
         case KennungAlteriert: a->Flags |= TAkkord::FlagAlteriert; break;
         default: break;
         }

@@ -115,6 +115,7 @@ void SchreibeSlices(TPartiturSchreiber& s, const TKomposition& k) {
 }
 
 void LiesSlices(TPartiturLeser& l, TKomposition& k) {
+    if (l.Ein.Ende()) return; // cut short before the first slice: no music
     std::unique_ptr<T_PS> kopf = LiesSliceKette(l);
     for (const T_PS* s = kopf.get(); s; s = s->Nachfolger())
         if (s->TaktInfo && s->TaktInfo->HatSondertaktstatus()) k.Sondertakte = true;

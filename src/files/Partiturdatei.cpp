@@ -16,13 +16,16 @@ constexpr std::string_view Vorlagenkennung = "Vorlage";
 constexpr char AktuelleVersion = '9';
 constexpr std::array<uint8_t, 2> FremdeKopfbytes{'r', 'o'};
 constexpr size_t Kopflaenge = 7;
-constexpr std::string_view Erweiterung = ".vlm";
+constexpr std::string_view Partiturendung = ".vlm";
 constexpr std::string_view Sicherungsendung = ".vb";
 constexpr std::string_view Zwischendateiendung = ".neu~";
 constexpr int TextNichtLesbar = 38;
 constexpr int TextZeichenErsetzt = 374;
 constexpr int TextWiderspruechlich = 375;
 constexpr int TextNichtGeschrieben = 376;
+constexpr int TextNichtGeschriebenOhneVorige = 385;
+constexpr int TextUnvollstaendig = 386;
+constexpr int TextZielIstOrdner = 387;
 
 void SchreibeKopf(TSchreibpuffer& aus, const TKomposition& k) {
     aus.Daten() += Partiturkennung;
@@ -59,8 +62,8 @@ bool EndetMitOhneGross(const std::string& text, std::string_view ende) {
 
 std::filesystem::path OhneDoppelteErweiterung(std::filesystem::path pfad) {
     const std::string text = pfad.string();
-    const std::string doppelt = std::string(Erweiterung) + std::string(Erweiterung);
-    if (EndetMitOhneGross(text, doppelt)) pfad = text.substr(0, text.size() - Erweiterung.size());
+    const std::string doppelt = std::string(Partiturendung) + std::string(Partiturendung);
+    if (EndetMitOhneGross(text, doppelt)) pfad = text.substr(0, text.size() - Partiturendung.size());
     return pfad;
 }
 
@@ -68,41 +71,48 @@ std::filesystem::path MitEndung(const std::filesystem::path& pfad, std::string_v
     return std::filesystem::path(pfad.string() + std::string(endung));
 }
 
-[[noreturn]] void Schreibfehler(const std::filesystem::path& pfad, const std::string& grund) {
-    throw ESonstigeException(Text(TextNichtGeschrieben) + " " + pfad.string() + ": " + grund);
+// The message says that the previous version is kept only when there was one.
+[[noreturn]] void Schreibfehler(const std::filesystem::path& pfad, const std::string& grund,
+                                bool vorigeErhalten) {
+    const int text = vorigeErhalten ? TextNichtGeschrieben : TextNichtGeschriebenOhneVorige;
+    throw ESonstigeException(Text(text) + " " + pfad.string() + ": " + grund);
 }
 
-void SchreibeDatei(const std::filesystem::path& pfad, const std::string& bytes) {
+void SchreibeDatei(const std::filesystem::path& pfad, const std::string& bytes, bool vorige) {
     std::ofstream datei(pfad, std::ios::binary | std::ios::trunc);
-    if (!datei) Schreibfehler(pfad, "nicht anzulegen");
+    if (!datei) Schreibfehler(pfad, "nicht anzulegen", vorige);
     datei.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     datei.close();
-    if (!datei) Schreibfehler(pfad, "Schreiben abgebrochen");
+    if (!datei) Schreibfehler(pfad, "Schreiben abgebrochen", vorige);
 }
 
 // The new content goes to a file of its own first; only when it is complete
 // does the previous file become the ".vb" copy and the new one take its name.
+// A folder at the path is never taken for a previous version.
 void ErsetzeDatei(const std::filesystem::path& pfad, const std::string& bytes) {
+    std::error_code fehler;
+    if (std::filesystem::is_directory(pfad, fehler))
+        throw ESonstigeException(Text(TextZielIstOrdner) + " " + pfad.string());
+    const bool vorige = std::filesystem::exists(pfad, fehler);
     const auto neu = MitEndung(pfad, Zwischendateiendung);
     try {
-        SchreibeDatei(neu, bytes);
+        SchreibeDatei(neu, bytes, vorige);
     } catch (...) {
         std::error_code egal;
         std::filesystem::remove(neu, egal);
         throw;
     }
-    std::error_code fehler;
-    if (std::filesystem::exists(pfad, fehler)) {
+    if (vorige) {
         const auto sicherung = MitEndung(pfad, Sicherungsendung);
         std::filesystem::remove(sicherung, fehler);
         std::filesystem::rename(pfad, sicherung, fehler);
         if (fehler) {
             std::filesystem::remove(neu, fehler);
-            Schreibfehler(pfad, "die vorige Fassung lässt sich nicht sichern");
+            Schreibfehler(pfad, "die vorige Fassung lässt sich nicht sichern", true);
         }
     }
     std::filesystem::rename(neu, pfad, fehler);
-    if (fehler) Schreibfehler(pfad, fehler.message());
+    if (fehler) Schreibfehler(pfad, fehler.message(), vorige);
 }
 
 TSpeicherergebnis Speichere(std::filesystem::path pfad, const TKomposition& k, bool vorlage,
@@ -116,6 +126,10 @@ TSpeicherergebnis Speichere(std::filesystem::path pfad, const TKomposition& k, b
 
 std::string Fehlermeldung(const std::string& grund) { return Text(TextNichtLesbar) + " (" + grund + ")"; }
 } // namespace
+
+bool HatPartiturendung(const std::filesystem::path& pfad) {
+    return EndetMitOhneGross(pfad.string(), Partiturendung);
+}
 
 std::string Partiturbytes(const TKomposition& k, bool vorlage, const TSpeicheroptionen& optionen,
                           int& ersetzteZeichen) {
@@ -142,14 +156,17 @@ TLadeergebnis LadeKomposition(std::span<const uint8_t> daten, const std::string&
         auto k = std::make_unique<TKomposition>();
         TPartiturLeser l(daten);
         LiesKopf(l, *k, daten);
-        // A file cut short is damaged: what it still holds is not the score.
-        if (!LiesKomposition(l, *k)) throw EBriskoFormatException("Datei unvollständig");
+        // The end of the file ends every open record: a file cut short gives
+        // what it holds, which must still pass the check.
+        ergebnis.Unvollstaendig = !LiesKomposition(l, *k);
         VervollstaendigeGeleseneKomposition(*k);
         if (const auto widerspruch = PruefeKonsistenz(*k))
             throw EBriskoFormatException(Text(TextWiderspruechlich) + " " + *widerspruch);
         k->SetDateiname(pfad);
         ergebnis.Komposition = std::move(k);
+        if (ergebnis.Unvollstaendig) ergebnis.Warnung = Text(TextUnvollstaendig);
     } catch (const std::exception& e) {
+        ergebnis = {};
         ergebnis.Fehler = Fehlermeldung(e.what());
     }
     return ergebnis;

@@ -22,6 +22,10 @@ struct TLadeergebnis {
     std::unique_ptr<TKomposition> Komposition; // none on failure
     bool DateiFehlt = false;                   // failure without a message
     std::string Fehler;                        // one line, starting with text 38
+    // The file ends inside a record (a copy broken off, say): what it holds
+    // was read and passed the check. `Warnung` tells the user so.
+    bool Unvollstaendig = false;
+    std::string Warnung;
     explicit operator bool() const { return Komposition != nullptr; }
 };
 
@@ -29,16 +33,21 @@ struct TLadeergebnis {
 std::string Partiturbytes(const TKomposition& k, bool vorlage, const TSpeicheroptionen& optionen,
                           int& ersetzteZeichen);
 
+// Whether the path ends in the score extension ".vlm", in any letter case.
+bool HatPartiturendung(const std::filesystem::path& pfad);
+
 // Write the file; a previous file at the path is kept as path + ".vb". A
 // path ending in the score extension twice loses the second one. When
 // writing fails, the previous file is still there under its own name or as
-// the ".vb" copy, and ESonstigeException reports the failure.
+// the ".vb" copy, and ESonstigeException reports the failure; a folder at the
+// path is refused the same way.
 TSpeicherergebnis SpeichereKomposition(std::filesystem::path pfad, const TKomposition& k,
                                        const TSpeicheroptionen& optionen = {});
 TSpeicherergebnis SpeichereVorlage(std::filesystem::path pfad, const TKomposition& k);
 
 // Reads a score or template file into a new composition. Never throws for
 // bad content: a file that cannot be read answers no composition and the
-// message.
+// message. A file cut short gives what it holds, marked incomplete, unless
+// that fails the consistency check.
 TLadeergebnis LadeKomposition(const std::filesystem::path& pfad);
 TLadeergebnis LadeKomposition(std::span<const uint8_t> daten, const std::string& pfad);

@@ -79,7 +79,8 @@ TRueckgaengigErgebnis TRueckgaengigBefehl::Dateiundo(TKomposition& k, TFileStack
     ring.Get(umgebung.AutomatischeSicherung, aktuell, vorig);
     TLadeergebnis geladen = LadeSnapshot(umgebung.Sicherungsverzeichnis / vorig, k);
     TRueckgaengigErgebnis e;
-    if (!geladen) {
+    // A snapshot cut short would put back only part of the music.
+    if (!geladen || geladen.Unvollstaendig) {
         e.Art = TRueckgaengigArt::NichtLesbar;
         e.Meldung = geladen.Fehler.empty() ? Text(TextNichtLesbar) + " " + vorig : geladen.Fehler;
         return e;

@@ -9,8 +9,14 @@ namespace {
 constexpr uint8_t KennungTakt = 'T';
 constexpr uint8_t KennungTaktWieVorher = 'L';
 
+// A marker reads back as a Copy of the bar written last, onto a new bar: it
+// may stand for this bar only when that copy holds every stored value of it.
 bool Unterscheidet(const TTaktInfo& takt, const TTaktInfo* letzter) {
-    return takt.unterscheidetSichVon(letzter) || takt.Dichte_und_Status_Verschiedenvon(letzter);
+    if (!letzter) return true;
+    TTaktInfo gelesen;
+    gelesen.Copy(*letzter);
+    return takt.unterscheidetSichVon(&gelesen) || takt.Dichte_und_Status_Verschiedenvon(&gelesen) ||
+           takt.Status != gelesen.Status;
 }
 } // namespace
 

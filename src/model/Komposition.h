@@ -58,9 +58,8 @@ class TKomposition {
     // chord tone at the old cursor is unmarked; with chord-tone input mode on,
     // setting the cursor to the slice it is on steps the chord-tone mark of
     // the note there instead. Nothing happens while recording runs. Answers
-    // whether a chord tone was stepped or unmarked. An empty s lets go of the
-    // cursor (the chain is being replaced), so that it never points into a
-    // freed chain; callers that only want to move must not pass one.
+    // whether a chord tone was stepped or unmarked. An empty s changes
+    // nothing: the cursor stays where it is.
     bool SetAktPlatz(T_PS* s);
     T_PS* GetAktTaktbeginn() const { return AktTaktbeginn; }
     // Makes v current; refused (false, nothing changes) while recording
@@ -211,6 +210,9 @@ class TKomposition {
 
   private:
     void GibSliceFrei(T_PS* s);
+    // Lets go of the cursor slice and its use count before the chain it
+    // points into is replaced.
+    void GibCursorFrei();
 
     std::unique_ptr<T_PS> ErsterPlatz;
     std::vector<T_PS*> Teilanfaenge; // [0] unused; entry 1 is the head

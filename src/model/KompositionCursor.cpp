@@ -45,14 +45,7 @@ T_PS* TKomposition::GetAktPlatz() {
 
 bool TKomposition::SetAktPlatz(T_PS* s) {
     Neuzeichnen = true;
-    if (!s) {
-        // Letting go of the cursor: the chain it pointed into is replaced.
-        Entsperren(AktPlatz);
-        AktPlatz = nullptr;
-        AktTaktbeginn = nullptr;
-        return false;
-    }
-    if (Aufnahme) return false;
+    if (Aufnahme || !s) return false;
     const int stimme = GetAktStimme();
     if (s == AktPlatz && AktTaktbeginn && Akkordtonmodus) {
         if (TNote* note = s->GetNote(stimme)) {
@@ -67,6 +60,12 @@ bool TKomposition::SetAktPlatz(T_PS* s) {
     AktPlatz = s;
     Sperren(s);
     return entmarkiert;
+}
+
+void TKomposition::GibCursorFrei() {
+    Entsperren(AktPlatz);
+    AktPlatz = nullptr;
+    AktTaktbeginn = nullptr;
 }
 
 int TKomposition::GetAktSystemNr() {

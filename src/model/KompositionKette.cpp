@@ -162,8 +162,7 @@ std::unique_ptr<T_PS> TKomposition::KopiereSlice(const T_PS& quelle, bool mitTak
 
 void TKomposition::SetzeKette(std::unique_ptr<T_PS> kopf) {
     Rueckgaengig.reset();
-    SetAktPlatz(nullptr);
-    AktTaktbeginn = nullptr;
+    GibCursorFrei();
     Markierung = nullptr;
     for (T_PS* s = ErsterPlatz.get(); s; s = s->Nachfolger()) s->Sperre = 0;
     FreigebenIterativ(std::move(ErsterPlatz));

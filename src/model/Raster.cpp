@@ -36,6 +36,13 @@ std::optional<TStimmlage> Stimmlage(const T_PS* s, int v) {
 bool OhneGruppen(const Taktart& t) {
     return t.Gruppe[1] <= 0;
 }
+
+// g fits the group [anfang, anfang + laenge) at `position` when it starts the
+// group and the group is at least g long, or when it ends with the group.
+bool PasstInGruppe(int32_t position, int32_t g, int32_t anfang, int32_t laenge) {
+    if (position == anfang && laenge >= g) return true;
+    return int64_t{g} + (position - anfang) == laenge;
+}
 } // namespace
 
 bool AufGitter(const T_PS* s, int32_t g) {
@@ -89,11 +96,10 @@ bool Gruppenbeginn(const T_PS* s, int v) {
     return lage && lage->genau && lage->bezug->Gruppenbeginn(lage->position);
 }
 
-// The test reads the bar's beat groups. A bar without beat groups has one
-// group per beat (TTaktInfo), under which the group clause could never accept
-// a value longer than a beat. For such bars a g that is a multiple of the beat value is therefore
-// tested as a plain multiple of g; for an ungrouped 4/4 bar this answers as
-// one group of four beats would, for every such g.
+// Values up to an eighth are plain multiples; longer ones must fit the beat
+// group they start or end in. A bar without beat groups has one group per
+// beat (TTaktInfo); its beats together are a group as well, the whole bar,
+// so that halves and tuplet groups longer than a beat have their places.
 bool AufRaster(const T_PS* s, int32_t g, int v) {
     if (!s || g <= 0) return false;
     try {
@@ -101,15 +107,14 @@ bool AufRaster(const T_PS* s, int32_t g, int v) {
         if (!lage || !lage->genau) return false;
         const TTaktInfo& bezug = *lage->bezug;
         const int32_t position = lage->position;
-        const int32_t schlagwert = bezug.GetTaktart().Schlagwert();
-        if (schlagwert >= Ticks::Achtel && (g == 210 || g == 420 || g == 840 || g == 1680))
-            return position % g == 0;
-        if (OhneGruppen(bezug.GetTaktart()) && schlagwert > 0 && g % schlagwert == 0)
+        if (bezug.GetTaktart().Schlagwert() >= Ticks::Achtel &&
+            (g == 210 || g == 420 || g == 840 || g == 1680))
             return position % g == 0;
         int32_t gruppenanfang = 0, laenge = 0;
         bezug.GetAktuelleGruppe(position, gruppenanfang, laenge);
         if (bezug.Gruppenbeginn(position) && laenge >= g) return true;
-        return int64_t{g} + (position - gruppenanfang) == laenge;
+        if (int64_t{g} + (position - gruppenanfang) == laenge) return true;
+        return OhneGruppen(bezug.GetTaktart()) && PasstInGruppe(position, g, 0, bezug.GetTaktDauer());
     } catch (const std::exception&) {
         return false;
     }

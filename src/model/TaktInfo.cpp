@@ -7,13 +7,11 @@ TTaktInfo::TTaktInfo(const Taktart& taktart) : Taktart_(taktart) {}
 TTaktInfo::~TTaktInfo() = default;
 
 void TTaktInfo::Copy(const TTaktInfo& von) {
-    Taktart_ = von.Taktart_;
-    Einzug = von.Einzug;
-    Dichteaktiv = von.Dichteaktiv;
-    Taktflag = von.Taktflag;
-    Sonderstatus = von.Sonderstatus;
-    Dichte = von.Dichte;
-    Status = von.Status;
+    Taktart_.Zaehler = von.Taktart_.Zaehler;
+    Taktart_.Nenner = von.Taktart_.Nenner;
+    Taktart_.Gruppe = von.Taktart_.Gruppe;
+    Taktart_.Anzeige = von.Taktart_.Anzeige;
+    Taktart_.Text = von.Taktart_.Text;
     Kopfbreite = von.Kopfbreite;
     Endzugabe = von.Endzugabe;
     Arbeitsbreite = von.Arbeitsbreite;
@@ -176,10 +174,11 @@ bool TTaktInfo::unterscheidetSichVon(const TTaktInfo* andere) const {
 
 bool TTaktInfo::Dichte_und_Status_Verschiedenvon(const TTaktInfo* andere) const {
     if (!andere || Dichteaktiv == 0 || Sonderstatus != 0) return true;
-    for (int v = 1; v <= Stimmzahl; ++v)
-        if (Status[static_cast<size_t>(v)] < 0) return true;
-    return Dichte != andere->Dichte || Status != andere->Status ||
-           Dichteaktiv != andere->Dichteaktiv;
+    for (int v = 1; v <= Stimmzahl; ++v) {
+        const auto i = static_cast<size_t>(v);
+        if (Dichte[i] != andere->Dichte[i] || Status[i] < 0) return true;
+    }
+    return false;
 }
 
 // --- beat groups -----------------------------------------------------------

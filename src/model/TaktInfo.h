@@ -21,11 +21,12 @@ class TTaktInfo {
     TTaktInfo(const TTaktInfo&) = delete;
     TTaktInfo& operator=(const TTaktInfo&) = delete;
 
-    // Takes over the bar's values: metre, groups, options, display, texts,
-    // layout words, system numbers, key count, status and density. Not the
-    // part record, the system or the counter time signatures. The score
-    // file's bar compression relies on it: a bar written as a marker is read
-    // back as a Copy of the bar before it.
+    // Takes over the metre: numerator, denominator, groups, display mode and
+    // texts, with the layout words, system numbers, key count and display
+    // flag. Not the options (free length, OptionS), the bar's own stored
+    // values, density and status, nor the part record, the system or the
+    // counter time signatures. A bar written as a marker in a score file is
+    // read back as a Copy of the bar written before it.
     void Copy(const TTaktInfo& von);
 
     // --- time signatures ------------------------------------------------------
@@ -46,8 +47,10 @@ class TTaktInfo {
     // --- status and comparison ------------------------------------------------
     bool HatSondertaktstatus() const;
     int GetAnzTaktePause_OderNormal(int stimme) const;
-    // Whether the score file must write this bar in full rather than as a
-    // copy of `andere` (the bar written last; none counts as different).
+    // Comparisons for the score file's bar compression (none counts as
+    // different). The first compares the metre, the stored options and
+    // values and the whole bar's density; the second the density switch,
+    // the special status and, for voices 1..4, density and multi-bar rests.
     bool unterscheidetSichVon(const TTaktInfo* andere) const;
     bool Dichte_und_Status_Verschiedenvon(const TTaktInfo* andere) const;
 

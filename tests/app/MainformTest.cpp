@@ -1,5 +1,7 @@
 // The main window: menus and their translation lines, tool-bar pages, the
 // window limit, New, Open by extension, recent files, exit and window size.
+#include <fstream>
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -33,6 +35,7 @@
 #include "files/Partiturdatei.h"
 #include "model/Komposition.h"
 #include "model/NeueKomposition.h"
+#include "model/Note.h"
 #include "model/NotenPlatz.h"
 #include "model/Slice.h"
 #include "model/Sprachtexte.h"
@@ -41,6 +44,10 @@
 
 namespace {
 QString T(int nr) { return QString::fromStdString(Text(nr)); }
+
+TLadeergebnis LadeDatei(const std::string& pfad) {
+    return LadeKomposition(pfad);
+}
 
 std::unique_ptr<TKomposition> LiesPartitur(const std::string& pfad) {
     TLadeergebnis ergebnis = LadeKomposition(pfad);
@@ -56,7 +63,7 @@ class MainformTest : public ::testing::Test {
         einstellungen = std::make_unique<TSystemEinstellungen>(TestOrte(ordner.Pfad()));
         einstellungen->SystemEinstellungenLaden();
     }
-    TMainform& Fenster(TMainform::TPartiturLeser leser = LiesPartitur) {
+    TMainform& Fenster(TMainform::TPartiturLeser leser = LadeDatei) {
         fenster = std::make_unique<TMainform>(*einstellungen, nullptr, std::move(leser));
         fenster->SetzeMeldung([this](const QString& text) { meldungen.push_back(text); });
         fenster->SetzeFrage([this](const QString& text) {
@@ -480,6 +487,65 @@ TEST_F(MainformTest, SaveAsWritesScoresOnlyAndTheWrittenFileOpensAgain) {
     QApplication::processEvents();
     ASSERT_TRUE(f.OeffneDatei(QString::fromStdString(basis + ".vlm")));
     EXPECT_EQ(f.AktivesNotenfenster()->GetKomposition()->AnzStimmen(), 3);
+}
+
+TEST_F(MainformTest, AScoreCutShortOpensWithAWarningAndCountsAsChanged) {
+    TMainform& f = Fenster();
+    const QString ganz = Partitur("Ganz.vlm", 2);
+    std::ifstream ein(ganz.toStdString(), std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
+    const QString kurz = QString::fromStdString((ordner.Pfad() / "Kurz.vlm").string());
+    std::ofstream(kurz.toStdString(), std::ios::binary) << bytes.substr(0, bytes.size() - 1);
+
+    ASSERT_TRUE(f.OeffneDatei(ganz));
+    EXPECT_TRUE(meldungen.empty());
+    EXPECT_FALSE(f.AktivesNotenfenster()->IstFormZuSpeichern());
+
+    ASSERT_TRUE(f.OeffneDatei(kurz));
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_TRUE(meldungen[0].startsWith(QString::fromStdString(Text(386))));
+    EXPECT_TRUE(meldungen[0].contains(kurz));
+    TNotenForm* form = f.AktivesNotenfenster();
+    EXPECT_EQ(form->GetKomposition()->AnzStimmen(), 2);
+    EXPECT_TRUE(form->IstFormZuSpeichern()) << "saving writes a whole file again";
+    EXPECT_TRUE(form->GetFenster().BrauchtSpeicherfrage());
+}
+
+TEST_F(MainformTest, SavingStoresAccidentalsAsTheSettingSays) {
+    for (const bool behalten : {false, true}) {
+        SCOPED_TRACE(behalten);
+        einstellungen->Optionen().VorzeichenBeibehalten = behalten;
+        TMainform& f = Fenster();
+        auto k = ErzeugeNeueKomposition(StandardVorgabe(1));
+        T_PS* erster = k->GetErsterPlatz();
+        // C sharp whose accidental the user never set.
+        auto note = std::make_unique<TNote>();
+        note->Tonhoehe = 61;
+        note->Notenwert = note->Fragmentwert = erster->Dauer;
+        note->Vorzeichen = 3;
+        erster->SetPlatz(1, std::move(note));
+        TNotenForm* form = f.ErzeugeMDIForm(std::move(k));
+        const std::string pfad = (ordner.Pfad() / "Kreuz.vlm").string();
+        ASSERT_TRUE(f.SpeichereAls(form, QString::fromStdString(pfad), 1));
+        TLadeergebnis gelesen = LadeKomposition(pfad);
+        ASSERT_TRUE(gelesen) << gelesen.Fehler;
+        EXPECT_EQ(gelesen.Komposition->GetErsterPlatz()->GetNote(1)->Vorzeichen, behalten ? 3 : 0);
+        form->GetFenster().SetzeZuSpeichern(false);
+    }
+}
+
+TEST_F(MainformTest, SavingOntoAFolderIsRefusedWithAClearMessage) {
+    TMainform& f = Fenster();
+    TNotenForm* form = f.ErzeugeMDIForm(ErzeugeNeueKomposition(StandardVorgabe(1)));
+    const auto ordnerZiel = ordner.Pfad() / "Mappe.vlm";
+    std::filesystem::create_directory(ordnerZiel);
+    EXPECT_FALSE(f.SpeichereAls(form, QString::fromStdString(ordnerZiel.string()), 1));
+    EXPECT_TRUE(Gemeldet(Textnr::NichtGespeichert));
+    ASSERT_FALSE(meldungen.empty());
+    EXPECT_TRUE(meldungen.back().contains(QString::fromStdString(Text(387))));
+    EXPECT_TRUE(std::filesystem::is_directory(ordnerZiel));
+    EXPECT_FALSE(std::filesystem::exists(ordnerZiel.string() + ".vb"));
+    EXPECT_TRUE(form->Dateiname().empty());
 }
 
 TEST_F(MainformTest, RecentFileItemsOpenTheirFiles) {

@@ -54,9 +54,8 @@ class ProgrammTest : public ::testing::Test {
 TEST_F(ProgrammTest, SecondStartHandsItsFileToTheRunningProgramWhichOpensIt) {
     Sprachen().Laden(Sprachtexte().Sprachverzeichnis());
     TSystemEinstellungen einstellungen(TestOrte(ordner.Pfad()));
-    TMainform hauptfenster(einstellungen, nullptr, [](const std::string& pfad) {
-        return std::move(LadeKomposition(pfad).Komposition);
-    });
+    TMainform hauptfenster(einstellungen, nullptr,
+                           [](const std::string& pfad) { return LadeKomposition(pfad); });
     TEinzelinstanz instanz(einstellungen, name);
     ASSERT_EQ(instanz.Starte({}).Rolle, TEinzelinstanz::TRolle::Erste);
     QObject::connect(&instanz, &TEinzelinstanz::DateiUebergeben, &hauptfenster, &TMainform::DateiUebergeben,

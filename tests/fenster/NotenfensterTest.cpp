@@ -129,6 +129,29 @@ TEST_F(Speichern, TheCloseQuestionFollowsEditsSavesAndTheForcedFlag) {
     EXPECT_EQ(f.Fenster.Speicherziel(), (ordner / "lied_ER.vlm").string());
 }
 
+TEST_F(Speichern, TheAccidentalKeepingSettingReachesTheFile) {
+    for (const bool behalten : {false, true}) {
+        SCOPED_TRACE(behalten);
+        TFenster f;
+        f.Optionen.VorzeichenBeibehalten = behalten;
+        f.Tippe("C");
+        // An accidental the note has without the user having set it.
+        TNote* note = f.K().GetErsterPlatz()->GetNote(1);
+        ASSERT_TRUE(note);
+        note->Tonhoehe = 61;
+        note->Vorzeichen = 3;
+        ASSERT_FALSE(note->IstVorgabe(Vorgabe::VorzeichenGesetzt) ||
+                     note->IstVorgabe(Vorgabe::VorzeichenGezeigt));
+        const std::string pfad = (ordner / "vorzeichen.vlm").string();
+        f.Fenster.Speichere(pfad);
+        TLadeergebnis gelesen = LadeKomposition(pfad);
+        ASSERT_TRUE(gelesen);
+        const TNote* zurueck = gelesen.Komposition->GetErsterPlatz()->GetNote(1);
+        ASSERT_TRUE(zurueck);
+        EXPECT_EQ(zurueck->Vorzeichen, behalten ? 3 : 0);
+    }
+}
+
 TEST_F(Speichern, AFailedSaveKeepsTheWindowModified) {
     TFenster f;
     f.Tippe("C");

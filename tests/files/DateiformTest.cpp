@@ -69,6 +69,88 @@ TEST(Dateiform, EqualDurationsAndEqualBarsAreWrittenOnce) {
     EXPECT_EQ(takt2->Dauer, Ticks::Achtel);
 }
 
+// A bar given as the marker L reads back as a copy of the bar read before it:
+// the metre with its display, none of that bar's options, density or status.
+TEST(Dateiform, ABarMarkerTakesOverTheMetreOfTheBarBefore) {
+    std::string d =
+        B({'P', 's', 0, 0, 0x06, 0x90, 'r', 0, 0, 0, 0, 'T', 'z', 8, 'n', 6, '1', 3, '2', 3});
+    d += B({'a', 1, '!', 'x', 0, '+', 0, 2, 's', 'u'});
+    for (int i = 0; i < 5; ++i)
+        d += B({'d', 0, 30});
+    for (int status : {1, 0xFD, 1, 1, 1})
+        d += B({'t', status});
+    d += B({'f', '%', '$', 1, '>', '>', 'P', 'L', '>', ')'});
+    TPartiturLeser l(AlsBytes(d));
+    const auto kopf = LiesSliceKette(l);
+    ASSERT_TRUE(kopf && kopf->TaktInfo && kopf->Nachfolger() && kopf->Nachfolger()->TaktInfo);
+    const TTaktInfo& erster = *kopf->TaktInfo;
+    EXPECT_EQ(erster.GetTaktart().OptionF, 1);
+    EXPECT_EQ(erster.Status[1], -3);
+
+    const TTaktInfo& zweiter = *kopf->Nachfolger()->TaktInfo;
+    const Taktart& art = zweiter.GetTaktart();
+    EXPECT_EQ(art.Zaehler, 6);
+    EXPECT_EQ(art.Nenner, 8);
+    EXPECT_EQ(art.Gruppe, erster.GetTaktart().Gruppe);
+    EXPECT_EQ(art.Anzeige, 1);
+    EXPECT_EQ(art.Text[1], "x");
+    const TTaktInfo neu;
+    EXPECT_EQ(art.OptionF, 0) << "not free-length";
+    EXPECT_EQ(art.OptionS, 0);
+    EXPECT_EQ(zweiter.Status, neu.Status) << "not part of the multi-bar rest";
+    EXPECT_EQ(zweiter.Dichte, neu.Dichte);
+    EXPECT_EQ(zweiter.Einzug, 0);
+    EXPECT_EQ(zweiter.Taktflag, 0);
+    EXPECT_EQ(zweiter.Dichteaktiv, 1);
+    EXPECT_EQ(zweiter.Sonderstatus, 0);
+    EXPECT_EQ(kopf->Nachfolger()->Dauer, 1680);
+}
+
+// The writer uses the marker only where it reads back as the bar: a bar
+// equal to the one before it, but with values the marker does not carry,
+// is written in full.
+TEST(Dateiform, BarsWhoseValuesTheMarkerWouldLoseAreWrittenInFull) {
+    struct TFall {
+        const char* Name;
+        void (*Setze)(TTaktInfo&);
+        int (*Wert)(const TTaktInfo&);
+    };
+    const TFall faelle[] = {
+        {"free length", [](TTaktInfo& t) { t.GetTaktart().OptionF = 1; },
+         [](const TTaktInfo& t) { return int{t.GetTaktart().OptionF}; }},
+        {"option S", [](TTaktInfo& t) { t.GetTaktart().OptionS = 1; },
+         [](const TTaktInfo& t) { return int{t.GetTaktart().OptionS}; }},
+        {"offset", [](TTaktInfo& t) { t.Einzug = 5; },
+         [](const TTaktInfo& t) { return int{t.Einzug}; }},
+        {"bar flag", [](TTaktInfo& t) { t.Taktflag = 1; },
+         [](const TTaktInfo& t) { return int{t.Taktflag}; }},
+        {"density of the bar", [](TTaktInfo& t) { t.Dichte[0] = 40; },
+         [](const TTaktInfo& t) { return int{t.Dichte[0]}; }},
+        {"density of voice 2", [](TTaktInfo& t) { t.Dichte[2] = 40; },
+         [](const TTaktInfo& t) { return int{t.Dichte[2]}; }},
+        {"status of the bar", [](TTaktInfo& t) { t.Status[0] = 2; },
+         [](const TTaktInfo& t) { return int{t.Status[0]}; }},
+        {"multi-bar rest", [](TTaktInfo& t) { t.Status[1] = -2; },
+         [](const TTaktInfo& t) { return int{t.Status[1]}; }},
+        {"density off", [](TTaktInfo& t) { t.Dichteaktiv = 0; },
+         [](const TTaktInfo& t) { return int{t.Dichteaktiv}; }},
+        {"special", [](TTaktInfo& t) { t.Sonderstatus = 3; },
+         [](const TTaktInfo& t) { return int{t.Sonderstatus}; }},
+    };
+    for (const TFall& fall : faelle) {
+        SCOPED_TRACE(fall.Name);
+        // Bars 2 and 3 carry the value, bar 4 does not.
+        auto k = Neu(1, 4);
+        fall.Setze(*Takt(*k, 2)->TaktInfo);
+        fall.Setze(*Takt(*k, 3)->TaktInfo);
+        auto g = Lies(Bytes(*k));
+        ASSERT_TRUE(g);
+        for (int nr = 1; nr <= 4; ++nr)
+            EXPECT_EQ(fall.Wert(*Takt(*g, nr)->TaktInfo), fall.Wert(*Takt(*k, nr)->TaktInfo))
+                << "bar " << nr;
+    }
+}
+
 TEST(Dateiform, FiveBeatGroupsAndTheLongNoteValue) {
     auto k = Neu(1, 1);
     T_PS* erster = k->GetErsterPlatz();

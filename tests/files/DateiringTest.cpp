@@ -111,14 +111,21 @@ TEST_F(Dateiring, SchnappschussEinerAnderenKompositionWirdNieAngewandt) {
 }
 
 TEST_F(Dateiring, UnlesbarerSchnappschussLaesstDieKompositionStehen) {
-    auto k = Neu(1, 1);
-    const std::filesystem::path datei = SichereDateistand(ring, *k, "kaputt", verzeichnis);
-    std::ofstream(datei, std::ios::binary | std::ios::trunc) << "Bris9";
-    const std::string vorher = Bytes(*k);
-    TRueckgaengigErgebnis e = befehl.Ausfuehren(k.get(), ring, umgebung);
-    EXPECT_EQ(e.Art, TRueckgaengigArt::NichtLesbar);
-    EXPECT_FALSE(e.Meldung.empty());
-    EXPECT_EQ(Bytes(*k), vorher);
+    // A damaged snapshot, and one cut short (which would read as part of the music).
+    for (const bool halb : {false, true}) {
+        SCOPED_TRACE(halb);
+        auto k = Neu(1, 1);
+        const std::filesystem::path datei = SichereDateistand(ring, *k, "kaputt", verzeichnis);
+        const std::string ganz = Bytes(*k);
+        std::ofstream(datei, std::ios::binary | std::ios::trunc)
+            << (halb ? ganz.substr(0, ganz.size() / 2) : "Bris9");
+        ASSERT_EQ(LadeKomposition(datei).Unvollstaendig, halb);
+        TRueckgaengigErgebnis e = befehl.Ausfuehren(k.get(), ring, umgebung);
+        EXPECT_EQ(e.Art, TRueckgaengigArt::NichtLesbar);
+        EXPECT_FALSE(e.Meldung.empty());
+        EXPECT_EQ(e.Ersatz, nullptr);
+        EXPECT_EQ(Bytes(*k), ganz);
+    }
 }
 
 TEST_F(Dateiring, BereichsundoGehtVorUndHaeltDenRingImSchritt) {

@@ -106,12 +106,93 @@ TEST_F(Speichern, FilesThatCannotBeReadGiveText38AndNoComposition) {
     std::string ohneP = gut;
     ohneP.replace(ohneP.rfind("SP"), 2, "S)");
     for (const std::string& schlecht :
-         {std::string(), std::string("Bris9"), rauschen, fremd, gut.substr(0, gut.size() / 2),
-          fuenfStimmen, ohneP}) {
+         {std::string(), std::string("Bris9"), rauschen, fremd, fuenfStimmen, ohneP}) {
         const TLadeergebnis e = LadeKomposition(AlsBytes(schlecht), "x.vlm");
         EXPECT_FALSE(e);
         EXPECT_EQ(e.Fehler.rfind(Text(38), 0), 0u) << e.Fehler;
         EXPECT_EQ(e.Fehler.find('\n'), std::string::npos);
+    }
+}
+
+// The end of the file ends every open record: a file cut short gives what
+// it holds, marked incomplete, when that passes the consistency check.
+TEST_F(Speichern, AFileCutShortGivesWhatItHoldsMarkedIncomplete) {
+    auto k = Neu(2, 3);
+    for (T_PS* s = k->GetErsterPlatz(); s; s = s->Nachfolger())
+        SetzeNote(s, 1, 60, s->Dauer);
+    SetzeNote(Takt(*k, 2), 2, 48, Ticks::Ganze);
+    const std::string gut = Bytes(*k);
+    const TLadeergebnis ganz = LadeKomposition(AlsBytes(gut), "x.vlm");
+    ASSERT_TRUE(ganz);
+    EXPECT_FALSE(ganz.Unvollstaendig);
+    EXPECT_TRUE(ganz.Warnung.empty());
+
+    auto noten = [](const TKomposition& c) {
+        int n = 0;
+        for (const T_PS* s = c.GetErsterPlatz(); s; s = s->Nachfolger())
+            for (int v = 1; v <= 2; ++v)
+                n += s->GetNote(v) ? 1 : 0;
+        return n;
+    };
+    // Only the closing bytes missing: all of the music.
+    for (size_t fehlend : {1u, 2u}) {
+        const TLadeergebnis e =
+            LadeKomposition(AlsBytes(gut.substr(0, gut.size() - fehlend)), "x.vlm");
+        ASSERT_TRUE(e) << e.Fehler;
+        EXPECT_TRUE(e.Unvollstaendig);
+        EXPECT_EQ(e.Warnung, Text(386));
+        EXPECT_EQ(noten(*e.Komposition), noten(*ganz.Komposition));
+    }
+    // The bare heading is an empty score of one bar.
+    const TLadeergebnis kopf = LadeKomposition(AlsBytes(gut.substr(0, 7)), "x.vlm");
+    ASSERT_TRUE(kopf) << kopf.Fehler;
+    EXPECT_TRUE(kopf.Unvollstaendig);
+    EXPECT_TRUE(kopf.Komposition->GetErsterPlatz()->IstTaktanfang());
+    EXPECT_EQ(noten(*kopf.Komposition), 0);
+
+    // Every cut: what was read is consistent and marked incomplete, or the
+    // file is refused as damaged (the whole note of voice 2 cut off).
+    int gelesen = 0, abgelehnt = 0;
+    for (size_t laenge = 7; laenge < gut.size(); ++laenge) {
+        const TLadeergebnis e = LadeKomposition(AlsBytes(gut.substr(0, laenge)), "x.vlm");
+        if (e) {
+            ++gelesen;
+            EXPECT_TRUE(e.Unvollstaendig) << laenge;
+            EXPECT_EQ(PruefeKonsistenz(*e.Komposition), std::nullopt) << laenge;
+            EXPECT_LE(noten(*e.Komposition), noten(*ganz.Komposition));
+        } else {
+            ++abgelehnt;
+            EXPECT_EQ(e.Fehler.rfind(Text(38), 0), 0u) << e.Fehler;
+            EXPECT_FALSE(e.Unvollstaendig);
+        }
+    }
+    EXPECT_GT(gelesen, 0);
+    EXPECT_GT(abgelehnt, 0);
+}
+
+TEST_F(Speichern, AFolderIsNoTargetAndOnlyARealPreviousVersionIsSaidToBeKept) {
+    const fs::path mappe = ordner / "mappe.vlm";
+    fs::create_directory(mappe);
+    fs::path darin = mappe / "inhalt.txt";
+    std::ofstream(darin) << "bleibt";
+    try {
+        SpeichereKomposition(mappe, *Neu(1, 1));
+        ADD_FAILURE() << "a folder was taken as the target";
+    } catch (const ESonstigeException& e) {
+        EXPECT_EQ(std::string(e.what()).rfind(Text(387), 0), 0u) << e.what();
+    }
+    EXPECT_TRUE(fs::is_directory(mappe));
+    EXPECT_EQ(Inhalt(darin), "bleibt");
+    EXPECT_FALSE(fs::exists(ordner / "mappe.vlm.vb"));
+
+    // A file that cannot be made, with no file there before.
+    try {
+        SpeichereKomposition(ordner / "fehlt" / "neu.vlm", *Neu(1, 1));
+        ADD_FAILURE() << "written into a missing folder";
+    } catch (const ESonstigeException& e) {
+        const std::string meldung = e.what();
+        EXPECT_EQ(meldung.rfind(Text(385), 0), 0u) << meldung;
+        EXPECT_EQ(meldung.find(Text(376)), std::string::npos) << meldung;
     }
 }
 

@@ -4,13 +4,14 @@
 
 #include <functional>
 
-#include "files/Datensaetze.h"
 #include "Hilfen.h"
+#include "files/Datensaetze.h"
 #include "model/Harmonie.h"
 #include "model/Sprachtexte.h"
 #include "model/SymbolArten.h"
 #include "model/SymbolListenOperationen.h"
 #include "model/SymbolLokaleListen.h"
+#include "theory/Tonklassenmenge.h"
 
 namespace {
 // Bytes of a record: numbers are single bytes, S/L give shorts and longs.
@@ -164,13 +165,14 @@ TEST(SymbolDatei, HandMadeRecordsReadAndWriteBackByteForByte) {
 
 TEST(SymbolDatei, HarmonyRecordKeepsTheDefinedAndTheGlobalChord) {
     // G7 over B, spelled with flats, second reading missing; a global C
-    // major chord with its pattern stored mirrored (0 4 7 → bits 15 11 8).
+    // major chord. Patterns are pitch-class sets in their file form: interval
+    // i has the weight 2^(11 − i) (0 4 7 10 → 2048 + 128 + 16 + 2).
     TBytes h;
     h({'D', 't', 7, 'u', 12, 'b', 11, 'd', 1, 'z', 1, 'f'});
-    h({'F', 'n', 5, 'd', 0, 's', 7, 't', 0, 'g', 0, 'u', '>', 'F', '>', 'a', 0x89, 0x20, '1', '>'});
+    h({'F', 'n', 5, 'd', 0, 's', 7, 't', 0, 'g', 0, 'u', '>', 'F', '>', 'a', 0x08, 0x92, '1', '>'});
     h({'G', 't', 0, 'u', 7, 'b', 12, 'd', 0, 'z', 0});
     h({'F', 'n', 0, 'd', 0, 's', 12, 't', 12, 'g', 0, '>', 'F', 'n', 0, 'd', 0, 's', 12, 't', 12, 'g', 1, '>'});
-    h({'a', 0x89, 0x00, '>', '>'});
+    h({'a', 0x08, 0x90, '>', '>'});
     TPartiturLeser l(AlsBytes(h.b));
     const auto harmonie = LiesHarmonie(l);
     ASSERT_TRUE(harmonie->DefinierterAkkord && harmonie->GlobalerAkkord);
@@ -189,6 +191,58 @@ TEST(SymbolDatei, HarmonyRecordKeepsTheDefinedAndTheGlobalChord) {
     TPartiturSchreiber s;
     SchreibeHarmonie(s, *harmonie);
     EXPECT_EQ(s.Aus.Daten(), h.b);
+}
+
+TEST(SymbolDatei, ChordPatternsUseTheTwelveBitFileFormOfPitchClassSets) {
+    struct TFall {
+        uint16_t Wort;       // as stored after 'a'
+        uint16_t Muster;     // bit i: interval i
+        bool Rueckschreiben; // written back as read
+    };
+    const TFall faelle[] = {
+        {0x0890, Tonklassenmenge({0, 4, 7}), true},
+        {0x0895, Tonklassenmenge({0, 4, 7, 9, 11}), true}, // sixth and major seventh
+        {0x0FFF, 0x0FFF, true},
+        {0x0001, Tonklassenmenge({11}), true},
+        {0xF890, Tonklassenmenge({0, 4, 7}), false}, // bits 12..15 name no interval
+    };
+    for (const TFall& fall : faelle) {
+        SCOPED_TRACE(fall.Wort);
+        TBytes h;
+        h({'D', 't', 0, 'u', 12, 'b', 12, 'd', 0, 'z', 0, 'F', '>', 'F', '>'});
+        h({'a', fall.Wort >> 8, fall.Wort & 0xFF, '>', '>'});
+        TPartiturLeser l(AlsBytes(h.b));
+        const auto harmonie = LiesHarmonie(l);
+        ASSERT_TRUE(harmonie->DefinierterAkkord);
+        EXPECT_EQ(harmonie->DefinierterAkkord->Muster, fall.Muster);
+        TPartiturSchreiber s;
+        SchreibeHarmonie(s, *harmonie);
+        EXPECT_EQ(s.Aus.Daten() == h.b, fall.Rueckschreiben);
+    }
+}
+
+TEST(SymbolDatei, AScaleOutsideTheTableReadsAsNoneAsTheWriterStoresIt) {
+    auto funktion = [](int skala) {
+        TBytes h;
+        h({'D', 't', 0, 'u', 12, 'b', 12, 'd', 0, 'z', 0});
+        h({'F', 'n', skala, 'd', skala, 's', 1, 't', 0, 'g', 0, '>', 'F', '>', 'a', 0x08, 0x90, '>',
+           '>'});
+        return h.b;
+    };
+    for (int skala : {0, 48, 49, 200}) {
+        SCOPED_TRACE(skala);
+        const int erwartet = skala <= TFunktion::GroessteSkala ? skala : 0;
+        const std::string bytes = funktion(skala);
+        TPartiturLeser l(AlsBytes(bytes));
+        const auto harmonie = LiesHarmonie(l);
+        const TFunktion* f = harmonie->DefinierterAkkord->GetFunktion(1);
+        ASSERT_TRUE(f);
+        EXPECT_EQ(f->Skala, erwartet);
+        EXPECT_EQ(f->ExpliziteSkala, erwartet);
+        TPartiturSchreiber s;
+        SchreibeHarmonie(s, *harmonie);
+        EXPECT_EQ(s.Aus.Daten(), funktion(erwartet));
+    }
 }
 
 TEST(SymbolDatei, ReaderAcceptsOlderItemsAndBoundsWhatItKeeps) {
@@ -269,16 +323,24 @@ TEST(SymbolDatei, CompositionWithSymbolsAndHarmonyWritesBackTheSameBytes) {
     EXPECT_FALSE(erster->Harmonie);
 }
 
-TEST(SymbolDatei, FilesCutInsideTheSymbolsGiveText38AndNoComposition) {
+// A file cut inside the symbols gives what it holds, marked incomplete, or,
+// when that is not consistent, text 38 and no composition.
+TEST(SymbolDatei, FilesCutInsideTheSymbolsAreReadAsFarAsTheyGoOrRefused) {
     const std::string bytes = Bytes(*MitSymbolen());
     const size_t von = bytes.find("SY");
     ASSERT_NE(von, std::string::npos);
+    int gelesen = 0;
     for (size_t laenge = von; laenge < bytes.size(); ++laenge) {
         const TLadeergebnis e = LadeKomposition(AlsBytes(bytes.substr(0, laenge)), "x.vlm");
-        ASSERT_FALSE(e) << laenge;
-        EXPECT_FALSE(e.Komposition);
-        EXPECT_EQ(e.Fehler.rfind(Text(38), 0), 0u) << e.Fehler;
+        if (e) {
+            ++gelesen;
+            EXPECT_TRUE(e.Unvollstaendig) << laenge;
+            EXPECT_EQ(PruefeKonsistenz(*e.Komposition), std::nullopt) << laenge;
+        } else {
+            EXPECT_EQ(e.Fehler.rfind(Text(38), 0), 0u) << e.Fehler;
+        }
     }
+    EXPECT_GT(gelesen, 0);
 }
 
 TEST(SymbolDatei, PageTextBlocksKeepTheirSymbolsWithFontAndPlace) {

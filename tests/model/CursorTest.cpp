@@ -77,16 +77,31 @@ TEST(Cursor, NothingMovesWhileRecording) {
     EXPECT_TRUE(k->SetAktStimme(2));
 }
 
-TEST(Cursor, EmptySliceLetsGoOfTheCursor) {
+TEST(Cursor, AnEmptySliceLeavesTheCursorWhereItIs) {
     auto k = NeuePartitur(1);
-    T_PS* a = k->GetAktPlatz();
+    T_PS* b = Nach(k->GetErsterPlatz(), 3);
+    k->SetAktPlatz(b);
+    k->Neuzeichnen = false;
     EXPECT_FALSE(k->SetAktPlatz(nullptr));
-    EXPECT_EQ(a->Sperre, 0);
+    EXPECT_TRUE(k->Neuzeichnen);
+    EXPECT_EQ(k->GetCursorPlatz(), b);
+    EXPECT_EQ(b->Sperre, 1) << "the slice stays protected from deletion";
+    EXPECT_EQ(k->GetAktTaktbeginn(), k->GetErsterPlatz());
+}
+
+TEST(Cursor, ReplacingTheChainLetsGoOfTheCursor) {
+    auto k = NeuePartitur(1);
+    k->SetAktPlatz(Nach(k->GetErsterPlatz(), 3));
+    auto kopf = std::make_unique<T_PS>();
+    kopf->TaktInfo = std::make_unique<TTaktInfo>(MacheTaktart(4, 4));
+    T_PS* neu = kopf.get();
+    k->SetzeKette(std::move(kopf));
     EXPECT_EQ(k->GetCursorPlatz(), nullptr);
-    // Read again, the cursor is the head of the chain and holds its count.
-    EXPECT_EQ(k->GetAktPlatz(), a);
-    EXPECT_EQ(a->Sperre, 1);
-    EXPECT_EQ(k->GetAktTaktbeginn(), a);
+    EXPECT_EQ(k->GetAktTaktbeginn(), nullptr);
+    // Read again, the cursor is the head of the new chain and holds its count.
+    EXPECT_EQ(k->GetAktPlatz(), neu);
+    EXPECT_EQ(neu->Sperre, 1);
+    EXPECT_EQ(k->GetAktTaktbeginn(), neu);
 }
 
 TEST(Cursor, ChordToneModeStepsThroughTheChordAtTheCursor) {

@@ -99,19 +99,44 @@ TEST(NavigationRaster, RhythmicGrid) {
     EXPECT_FALSE(AufRaster(Bei(takt, 840), 1680, 1));
     EXPECT_TRUE(AufRaster(Bei(takt, 5040), 1680, 1));
     EXPECT_TRUE(AufRaster(Bei(takt, 630), 210, 1));
-    // Quarters on every beat; halves on beats 1 and 3; a whole at the start.
-    for (int32_t zeit : {0, 3360, 6720, 10080})
-        EXPECT_TRUE(AufRaster(Bei(takt, zeit), 3360, 1)) << zeit;
-    EXPECT_TRUE(AufRaster(takt, 6720, 1));
-    EXPECT_FALSE(AufRaster(Bei(takt, 3360), 6720, 1));
-    EXPECT_TRUE(AufRaster(Bei(takt, 6720), 6720, 1));
-    EXPECT_TRUE(AufRaster(takt, 13440, 1));
-    EXPECT_FALSE(AufRaster(Bei(takt, 6720), 13440, 1));
+    // Without beat groups every beat is a group, and the whole bar is one:
+    // quarters on every beat; longer values where they start or end with the
+    // bar; nothing longer than the bar.
+    const struct {
+        int32_t Zeit, G;
+        bool Auf;
+    } ohneGruppen[] = {
+        {0, 3360, true},     {3360, 3360, true},   {6720, 3360, true},    {10080, 3360, true},
+        {0, 6720, true},     {3360, 6720, false},  {6720, 6720, true},    {0, 13440, true},
+        {6720, 13440, false}, {3360, 10080, true}, {0, 10080, true},      {3360, 5040, false},
+        {0, 20160, false},   {0, 26880, false},    {10080, 26880, false},
+    };
+    for (const auto& f : ohneGruppen)
+        EXPECT_EQ(AufRaster(Bei(takt, f.Zeit), f.G, 1), f.Auf) << f.Zeit << " " << f.G;
     // Triplet quarters: the group start and the last two thirds of the beat.
     EXPECT_TRUE(AufRaster(takt, 2240, 1));
     EXPECT_TRUE(AufRaster(Bei(takt, 1120), 2240, 1));
     EXPECT_FALSE(AufRaster(Bei(takt, 2240), 2240, 1));
     EXPECT_FALSE(AufRaster(takt, 0, 1));
+
+    // Grouped 2 + 2: halves on the groups, a whole nowhere; one group of
+    // four: a whole at its start, shorter values also where they end with it.
+    TKomposition k4;
+    T_PS* halbe = k4.NeueTakteAnhaengen(1, MitGruppen(4, 4, {2, 2}));
+    T_PS* ganze = k4.NeueTakteAnhaengen(1, MitGruppen(4, 4, {4}));
+    struct TFall {
+        T_PS* Takt;
+        int32_t Zeit, G;
+        bool Auf;
+    };
+    const TFall faelle[] = {
+        {halbe, 0, 6720, true},     {halbe, 6720, 6720, true},   {halbe, 3360, 6720, false},
+        {halbe, 0, 13440, false},   {halbe, 3360, 3360, true},   {ganze, 0, 13440, true},
+        {ganze, 0, 20160, false},   {ganze, 3360, 10080, true},  {ganze, 6720, 6720, true},
+        {ganze, 3360, 6720, false}, {ganze, 6720, 13440, false}, {ganze, 10080, 3360, true},
+    };
+    for (const TFall& f : faelle)
+        EXPECT_EQ(AufRaster(Bei(f.Takt, f.Zeit), f.G, 1), f.Auf) << f.Zeit << " " << f.G;
 
     // 6/8 grouped 3 + 3: dotted quarters on the groups, quarters at a
     // group start or at the group's end.

@@ -107,47 +107,96 @@ TEST(TaktInfo, PartRecordCopyMarksTheName) {
     EXPECT_TRUE(kopie->isBehilfsteil());
 }
 
-// The score file writes a bar as a marker when it equals the bar written
-// before; the reader then copies that bar. Every stored value must survive.
-TEST(TaktInfo, AnyStoredDifferenceMakesABarDifferent) {
+// The comparisons the score file's bar compression starts from: the first
+// covers the metre, the stored options and values and the whole bar's
+// density, the second density and multi-bar rests of voices 1..4.
+TEST(TaktInfo, BarComparisonsOfTheFileCompression) {
     TTaktInfo vorher(MacheTaktart(4, 4));
     using Aenderung = void (*)(TTaktInfo&);
-    const std::vector<std::pair<const char*, Aenderung>> faelle = {
-        {"numerator", [](TTaktInfo& t) { t.GetTaktart().Zaehler = 3; }},
-        {"group", [](TTaktInfo& t) { t.GetTaktart().Gruppe[1] = 2; }},
-        {"text", [](TTaktInfo& t) { t.GetTaktart().Text[4] = "x"; }},
-        {"free length", [](TTaktInfo& t) { t.GetTaktart().OptionF = 1; }},
-        {"option S", [](TTaktInfo& t) { t.GetTaktart().OptionS = 1; }},
-        {"offset", [](TTaktInfo& t) { t.Einzug = 3; }},
-        {"own system", [](TTaktInfo& t) { t.System = std::make_unique<TNotenSystem>(); }},
-        {"part", [](TTaktInfo& t) { t.Teil = std::make_unique<TTeilInfo>(); }},
-        {"counter metre", [](TTaktInfo& t) { t.Settaktart(MacheTaktart(3, 4), 1); }},
-        {"density", [](TTaktInfo& t) { t.Dichte[3] = 30; }},
-        {"status 0", [](TTaktInfo& t) { t.Status[0] = 2; }},
-        {"density off", [](TTaktInfo& t) { t.Dichteaktiv = 0; }},
-        {"special", [](TTaktInfo& t) { t.Sonderstatus = 1; }},
-        {"multi-bar rest", [](TTaktInfo& t) { t.Status[1] = -3; }},
+    struct TFall {
+        const char* Name;
+        Aenderung Aendern;
+        bool Unterscheidet;
+        bool DichteOderStatus;
     };
-    for (const auto& [name, aendern] : faelle) {
+    const std::vector<TFall> faelle = {
+        {"numerator", [](TTaktInfo& t) { t.GetTaktart().Zaehler = 3; }, true, false},
+        {"group", [](TTaktInfo& t) { t.GetTaktart().Gruppe[1] = 2; }, true, false},
+        {"text", [](TTaktInfo& t) { t.GetTaktart().Text[4] = "x"; }, true, false},
+        {"free length", [](TTaktInfo& t) { t.GetTaktart().OptionF = 1; }, true, false},
+        {"option S", [](TTaktInfo& t) { t.GetTaktart().OptionS = 1; }, true, false},
+        {"offset", [](TTaktInfo& t) { t.Einzug = 3; }, true, false},
+        {"own system", [](TTaktInfo& t) { t.System = std::make_unique<TNotenSystem>(); }, true,
+         false},
+        {"part", [](TTaktInfo& t) { t.Teil = std::make_unique<TTeilInfo>(); }, true, false},
+        {"counter metre", [](TTaktInfo& t) { t.Settaktart(MacheTaktart(3, 4), 1); }, true, false},
+        {"density of the bar", [](TTaktInfo& t) { t.Dichte[0] = 30; }, true, false},
+        {"density of voice 3", [](TTaktInfo& t) { t.Dichte[3] = 30; }, false, true},
+        {"status of the bar", [](TTaktInfo& t) { t.Status[0] = -2; }, false, false},
+        {"density off", [](TTaktInfo& t) { t.Dichteaktiv = 0; }, false, true},
+        {"special", [](TTaktInfo& t) { t.Sonderstatus = 1; }, true, true},
+        {"multi-bar rest", [](TTaktInfo& t) { t.Status[1] = -3; }, false, true},
+    };
+    for (const TFall& fall : faelle) {
+        SCOPED_TRACE(fall.Name);
         TTaktInfo takt(MacheTaktart(4, 4));
-        aendern(takt);
-        EXPECT_TRUE(takt.unterscheidetSichVon(&vorher) || takt.Dichte_und_Status_Verschiedenvon(&vorher))
-            << name;
+        fall.Aendern(takt);
+        EXPECT_EQ(takt.unterscheidetSichVon(&vorher), fall.Unterscheidet);
+        EXPECT_EQ(takt.Dichte_und_Status_Verschiedenvon(&vorher), fall.DichteOderStatus);
     }
     TTaktInfo gleich(MacheTaktart(4, 4));
     EXPECT_FALSE(gleich.unterscheidetSichVon(&vorher));
     EXPECT_FALSE(gleich.Dichte_und_Status_Verschiedenvon(&vorher));
     EXPECT_TRUE(gleich.unterscheidetSichVon(nullptr));
+    EXPECT_TRUE(gleich.Dichte_und_Status_Verschiedenvon(nullptr));
+}
 
-    // Equal bars with non-default values survive the copy the reader makes.
-    TTaktInfo dicht(MacheTaktart(5, 8));
-    dicht.Dichte = {30, 30, 30, 30, 30};
-    dicht.GetTaktart().OptionF = 1;
-    dicht.Einzug = 4;
-    TTaktInfo gelesen;
-    gelesen.Copy(dicht);
-    EXPECT_FALSE(gelesen.unterscheidetSichVon(&dicht));
-    EXPECT_FALSE(gelesen.Dichte_und_Status_Verschiedenvon(&dicht));
+TEST(TaktInfo, CopyTakesOverTheMetreWithItsDisplayButNoOptionsDensityOrStatus) {
+    TTaktInfo von(MacheTaktart(6, 8));
+    Taktart& art = von.GetTaktart();
+    art.Gruppe = {0, 3, 3, 0, 0, 0};
+    art.Anzeige = 2;
+    art.Text[1] = "6";
+    art.Text[5] = "x";
+    art.OptionF = 1;
+    art.OptionS = 1;
+    von.Kopfbreite = 5;
+    von.SysNr = 3;
+    von.SetAnzVorzeichenReal(2);
+    von.TaktartAngezeigt = 1;
+    von.Einzug = 4;
+    von.Taktflag = 1;
+    von.Dichteaktiv = 0;
+    von.Sonderstatus = 1;
+    von.Dichte = {30, 31, 32, 33, 34};
+    von.Status = {-2, -2, 1, 1, 1};
+    von.Teil = std::make_unique<TTeilInfo>();
+    von.System = std::make_unique<TNotenSystem>();
+
+    TTaktInfo kopie;
+    kopie.Copy(von);
+    const Taktart& k = kopie.GetTaktart();
+    EXPECT_EQ(k.Zaehler, 6);
+    EXPECT_EQ(k.Nenner, 8);
+    EXPECT_EQ(k.Gruppe, art.Gruppe);
+    EXPECT_EQ(k.Anzeige, 2);
+    EXPECT_EQ(k.Text, art.Text);
+    EXPECT_EQ(kopie.Kopfbreite, 5);
+    EXPECT_EQ(kopie.SysNr, 3);
+    EXPECT_EQ(kopie.GetAnzVorzeichenReal(), 2);
+    EXPECT_EQ(kopie.TaktartAngezeigt, 1);
+
+    const TTaktInfo neu;
+    EXPECT_EQ(k.OptionF, 0);
+    EXPECT_EQ(k.OptionS, 0);
+    EXPECT_EQ(kopie.Einzug, 0);
+    EXPECT_EQ(kopie.Taktflag, 0);
+    EXPECT_EQ(kopie.Dichteaktiv, 1);
+    EXPECT_EQ(kopie.Sonderstatus, 0);
+    EXPECT_EQ(kopie.Dichte, neu.Dichte);
+    EXPECT_EQ(kopie.Status, neu.Status);
+    EXPECT_FALSE(kopie.Teil);
+    EXPECT_FALSE(kopie.System);
 }
 
 TEST(TaktInfo, SystemInForceIsFoundWalkingBack) {

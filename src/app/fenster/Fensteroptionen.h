@@ -14,4 +14,5 @@ struct TFensteroptionen {
     bool Solfege = false;                         // letter keys in the solfège layout
     bool HgleichB = false;                        // chord symbols name B natural "B"
     bool BbgleichB = false;                       // and B flat "B" where H is kept
+    bool VorzeichenBeibehalten = false;           // saving stores every accidental a note has
 };

@@ -263,7 +263,9 @@ void TNotenfenster::SetEinzelstimme(bool an) {
 
 void TNotenfenster::Speichere(const std::string& pfad) {
     if (!komposition_) throw EZelmMainException("No File");
-    SpeichereKomposition(pfad, *komposition_);
+    TSpeicheroptionen speicheroptionen;
+    speicheroptionen.VorzeichenBehalten = optionen_.VorzeichenBeibehalten;
+    SpeichereKomposition(pfad, *komposition_, speicheroptionen);
     dateiname_ = pfad;
     komposition_->SetDateiname(pfad);
     herkunft_ = {};
