@@ -29,7 +29,7 @@ function(velmor_test_folder name)
   target_link_libraries(test_${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_include_directories(test_${name} PRIVATE "${CMAKE_SOURCE_DIR}/tests")
   target_compile_definitions(test_${name} PRIVATE
-    VELMOR_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"
+    VELMOR_TESTS_DIR="${CMAKE_SOURCE_DIR}/tests"
     VELMOR_RESOURCES="${VELMOR_SOURCE_RESOURCES}")
   gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "VELMOR_RESOURCES=${VELMOR_SOURCE_RESOURCES}")

@@ -74,10 +74,16 @@ bool LiesSymbolItem(TPartiturLeser& l, uint8_t tag, TSymbolListe& sym) {
     case 'h': sym.Typ = ein.Byte(); return true; // older form of i
     case 'b': sym.Stimme = ein.SByte(); break;   // −1: a global symbol
     case KennungZusatzbyte: sym.Zusatzbyte1 = ein.Byte(); break;
-    case 'm':
-        sym.Zusatzpaar[0] = ein.SByte();
-        sym.Zusatzpaar[1] = ein.SByte();
+    case 'm': {
+        const int8_t erster = ein.SByte();
+        const int8_t zweiter = ein.SByte();
+        // A pair the writer leaves out (first value below -1) reads as absent.
+        if (erster >= KleinsterGeschriebenerPaarwert) {
+            sym.Zusatzpaar[0] = erster;
+            sym.Zusatzpaar[1] = zweiter;
+        }
         break;
+    }
     case 't': sym.Zusatzflag1 = true; break;
     case 'f': sym.Zusatzbyte3 = ein.Byte(); break;
     case 'g': sym.Zusatzflag2 = true; break;

@@ -7,7 +7,11 @@
 #include "model/NotenSystem.h"
 
 namespace {
-constexpr int MaxSonderinfoEintraege = 500;
+// A chain record ends after 500 items (tags and ends of records). An entry
+// takes five (N, n, w, a and its ">"), the first four, so 100 entries are the
+// most a chain can hold and still read back whole.
+constexpr int MaxSonderinfoItems = 500;
+constexpr int MaxSonderinfoEintraege = (MaxSonderinfoItems + 1) / 5;
 constexpr int MaxSystemnummerImByte = 255;
 
 std::unique_ptr<TZeilenBlock> LiesBlock(TPartiturLeser& l, bool& hatZeilen) {
@@ -90,7 +94,7 @@ std::unique_ptr<TSystemSonderInfos> LiesSonderkette(TLesepuffer& ein) {
     auto kopf = std::make_unique<TSystemSonderInfos>();
     std::vector<TSystemSonderInfos*> offen{kopf.get()};
     int items = 0;
-    while (!offen.empty() && !ein.Ende() && items++ < MaxSonderinfoEintraege) {
+    while (!offen.empty() && !ein.Ende() && items++ < MaxSonderinfoItems) {
         TSystemSonderInfos& e = *offen.back();
         switch (ein.Byte()) {
         case Datensatzende: offen.pop_back(); break;
@@ -113,6 +117,12 @@ std::unique_ptr<TSystemSonderInfos> LiesSonderkette(TLesepuffer& ein) {
     // Records left open (after 500 items) end here: skip to their ends.
     for (size_t i = 0; i < offen.size() && !ein.Ende(); ++i)
         while (!ein.Ende() && ein.Byte() != Datensatzende) {}
+    // Entries beyond what the writer stores are dropped, so that the chain
+    // kept is the chain saved.
+    TSystemSonderInfos* letzter = kopf.get();
+    for (int n = 1; n < MaxSonderinfoEintraege && letzter->nextInfo; ++n)
+        letzter = letzter->nextInfo.get();
+    letzter->nextInfo.reset();
     return kopf;
 }
 } // namespace

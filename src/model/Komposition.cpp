@@ -21,8 +21,9 @@ TKomposition::TKomposition()
         Einzelstimmenlayouts[stimme] = std::make_unique<TEinzelstimmenLayout>(stimme);
 }
 
-// Frees in the documented order; the chain is freed slice by slice so that a
-// long score cannot overflow the stack, with every use count cleared first.
+// The undo snapshots go before the slices they hold use counts on; the chain
+// is freed slice by slice so that a long score cannot overflow the stack,
+// with every use count cleared first.
 TKomposition::~TKomposition() {
     MeldeWerknummerAb(Werknummer);
     Hauptlayout.reset();

@@ -32,7 +32,7 @@ class TMidiTabellen {
     }
 
   private:
-    // [port 1..2][channel 1..16]; slot 0 unused so that indices read as documented.
+    // [port 1..2][channel 1..16]; slot 0 unused so that ports and channels index directly.
     using Tabelle = std::array<std::array<int32_t, AnzKanaele + 1>, AnzPorts + 1>;
     static int Lies(const Tabelle& t, int kanal, int port) {
         return Gueltig(kanal, port) ? t[port][kanal] : 0;

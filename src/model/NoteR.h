@@ -3,7 +3,7 @@
 // are entered, copied and rewritten. It is kept as the
 // 52 bytes themselves so that every byte offset the program uses ("byte 33",
 // "byte 38") is addressable; the named accessors read and write the fields at
-// their documented offsets. 32-bit fields are held least significant byte
+// their fixed offsets. 32-bit fields are held least significant byte
 // first; several of them are not aligned (offsets 21 and 25).
 #include <array>
 #include <cstddef>

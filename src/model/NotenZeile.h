@@ -2,7 +2,7 @@
 // Staff line: one row of a line block, listing the tracks drawn on
 // it. Tracks are the note streams of the voices (track n = voice n).
 //
-// Arrays are indexed from 1 as documented: Spuren[k] and Rolle[k] for
+// Arrays are indexed from 1, like the tracks they hold: Spuren[k] and Rolle[k] for
 // k = 1..MaxSpuren are the entries; index 0 is unused. Every operation checks
 // its indices and treats `AnzSpuren` outside 0..MaxSpuren as clamped, so that
 // a damaged line read from a file can never make an operation step outside

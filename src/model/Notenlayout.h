@@ -335,7 +335,7 @@ class TNotenlayout : public TNotenlayoutWerte {
     // <= 0, a margin outside 0 < margin <= half the page width, a negative
     // header or title area, a footer outside 0..half the page height, negative
     // working-view or screen sizes -> their defaults; selector bytes outside
-    // their documented ranges (TaktAnzahl 0..8, Seitenzahlposition 0..6,
+    // their ranges (TaktAnzahl 0..8, Seitenzahlposition 0..6,
     // Format 0..2, Notenschrift 0..2, Teilbeschriftung 0..3, Komponistanzeige
     // 0..1) -> their defaults. Returns true when something was changed.
     bool PruefeNachLaden();

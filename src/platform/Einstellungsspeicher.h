@@ -1,5 +1,5 @@
 #pragma once
-// The two settings stores of design.md section 2, both in the configuration
+// The program's two settings stores, both in the configuration
 // directory ($XDG_CONFIG_HOME/velmor/):
 //   registry.ini  stands for the registry; section [velmor] holds the values
 //                 of the key \Software\velmor\, section [vlmfile] the value

@@ -1,14 +1,14 @@
 #pragma once
 // A small reader and writer of initialisation files ("[Sektion]" headers and
-// "Schluessel=Wert" lines), the format of both settings stores (design.md
-// section 2). It is tolerant of damaged input: lines it does not understand,
+// "Schluessel=Wert" lines), the format of both settings stores
+// (Einstellungsspeicher.h). It is tolerant of damaged input: lines it does not understand,
 // binary junk, a byte-order mark or a missing final line end are kept as they
 // are and never make a lookup fail. Writing keeps every line it did not change
 // (comments, other sections, unknown keys), so that several parts of the
 // program can share one file.
 //
-// Lookups of sections and keys ignore ASCII letter case, as the original
-// platform's initialisation-file functions did. When a key occurs twice, the
+// Lookups of sections and keys ignore ASCII letter case, so that files
+// edited by hand or written with other spellings still match. When a key occurs twice, the
 // first occurrence counts. A value written with surrounding blanks or quotes
 // is quoted ("...") and read back unchanged.
 #include <cstddef>

@@ -1,6 +1,6 @@
 #pragma once
 // Shell registration of the score-file type (`Registrieren`) on a
-// Linux desktop (design.md section 2): a desktop entry
+// Linux desktop: a desktop entry
 //   $XDG_DATA_HOME/applications/velmor.desktop
 // whose Exec line quotes the program and passes the file with %f, and a
 // shared-mime-info type for "*.vlm"

@@ -226,8 +226,8 @@ class TSystemEinstellungen {
     // The key name of a line of the key list.
     std::string Schluesselname(int zeile) const;
     static const std::vector<std::string>& EingebauteSchluesselnamen();
-    // Reads a stored number as the original did: only the first five
-    // characters count; nothing when they are not a decimal number.
+    // Reads a stored number: only the first five characters count, since no
+    // setting needs more; nothing when they are not a decimal number.
     static std::optional<int32_t> ZahlAusText(std::string_view text);
 
     const TEinstellungsorte& Orte() const { return orte_; }

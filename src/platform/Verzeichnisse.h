@@ -1,5 +1,5 @@
 #pragma once
-// Where Velmor keeps things on a Linux desktop (design.md section 2): the
+// Where Velmor keeps things on a Linux desktop: the
 // configuration directory $XDG_CONFIG_HOME/velmor/ (default ~/.config/velmor/)
 // with the two settings stores, the XDG data directory for the shell
 // registration, the user's documents folder (XDG_DOCUMENTS_DIR from

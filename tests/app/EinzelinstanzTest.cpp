@@ -71,8 +71,13 @@ TEST_F(EinzelinstanzTest, APathThatCannotBeStoredIsReportedAndNothingIsSent) {
     QSignalSpy empfangen(&erste, &TEinzelinstanz::DateiUebergeben);
     const auto zweite = ZweiterStart(zweiteEinstellungen, name, QStringLiteral("/a/zeile\numbruch.vlm"), 2000);
     EXPECT_EQ(zweite.Rolle, TEinzelinstanz::TRolle::Fehler);
-    QTest::qWait(50);
-    EXPECT_EQ(empfangen.count(), 0);
+    // A good hand-over afterwards arrives; had the failed one sent anything,
+    // it would have arrived before it.
+    const auto danach = ZweiterStart(zweiteEinstellungen, name, QStringLiteral("/a/gut.vlm"), 2000);
+    ASSERT_EQ(danach.Rolle, TEinzelinstanz::TRolle::Uebergeben) << danach.Fehler.toStdString();
+    ASSERT_TRUE(empfangen.count() >= 1 || empfangen.wait(5000));
+    ASSERT_EQ(empfangen.count(), 1);
+    EXPECT_EQ(empfangen.at(0).at(0).toString(), QStringLiteral("/a/gut.vlm"));
 }
 
 TEST_F(EinzelinstanzTest, ASocketFileLeftByAnEndedInstanceIsTakenOver) {

@@ -13,7 +13,7 @@ using namespace layouttest;
 
 namespace {
 const std::filesystem::path Korpus =
-    std::filesystem::path(VELMOR_TEST_DATA).parent_path() / "fuzz" / "corpus" / "score_reader";
+    std::filesystem::path(VELMOR_TESTS_DIR) / "fuzz" / "corpus" / "score_reader";
 
 std::vector<uint8_t> Lies(const std::filesystem::path& pfad) {
     std::ifstream ein(pfad, std::ios::binary);

@@ -1,7 +1,8 @@
 #pragma once
 // A canvas with real pixels for the tests that need to see what is on the
-// page after drawing and removing things: one-pixel lines that, as on the
-// original drawing surface, leave out their end point, the inverting raster
+// page after drawing and removing things: one-pixel lines that leave out
+// their end point, as some drawing surfaces do (so the tests see that the
+// drawing code still reaches the last pixel), the inverting raster
 // mode, and bitmaps copied pixel for pixel. Text and glyphs are ignored.
 #include <cstdlib>
 

@@ -11,6 +11,8 @@
 #include "files/Slicelauf.h"
 #include "model/Konsistenz.h"
 #include "model/Navigation.h"
+#include "model/NotenSystem.h"
+#include "model/SystemSonderInfos.h"
 
 namespace {
 // Voice 1: a chord tied across the first bar line into a chord, then a
@@ -162,6 +164,31 @@ TEST(Ablage, KeinPNachSLaesstDenInhaltUnveraendert) {
         EXPECT_STREQ(e.what(), "kein P nach S");
     }
     EXPECT_EQ(ablage.Save(), vorher);
+}
+
+// A bar whose system definition carries a chain of special settings for
+// printed system 1, nested through N: 60 entries fit the chain record, 150
+// more than the writer can store in it.
+TEST(Ablage, SondereinstellungenLesenSichNachDemSpeichernWieder) {
+    const auto kettenlaenge = [](const TAblage& a) {
+        const TNotenSystem* system = a.GetStartS()->TaktInfo->System.get();
+        int n = 0;
+        for (const TSystemSonderInfos* e = system->Sonderinfos->GetKette(1); e;
+             e = e->nextInfo.get())
+            ++n;
+        return n;
+    };
+    for (const auto& [eintraege, behalten] : {std::pair{60, 60}, std::pair{150, 100}}) {
+        const std::string kette = std::string(eintraege - 1, 'N') + std::string(eintraege, '>');
+        TAblage gelesen;
+        gelesen.Load(AlsBytes("n\1\1SPTSIY\1" + kette + ">>>>)"));
+        ASSERT_EQ(kettenlaenge(gelesen), behalten) << eintraege;
+        const std::string bytes = gelesen.Save();
+        TAblage wieder;
+        wieder.Load(AlsBytes(bytes));
+        EXPECT_EQ(kettenlaenge(wieder), behalten) << eintraege;
+        EXPECT_EQ(wieder.Save(), bytes) << eintraege;
+    }
 }
 
 TEST(Ablage, StimmeBleibtBeiIhrerSpurAuchHinterEinerSpurOhneStimme) {

@@ -20,12 +20,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
         return 0;
     }
     if (ablage.istNotenablageLeer()) return 0; // nothing is written without slices
-    // What was read can be written and read again.
+    // What was read is written in a form that reads back to the same content.
     const std::string bytes = ablage.Save();
     TAblage wieder;
     wieder.Load(
         std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
-    if (wieder.GetAnzSpuren() != ablage.GetAnzSpuren() ||
+    if (wieder.Save() != bytes || wieder.GetAnzSpuren() != ablage.GetAnzSpuren() ||
         wieder.GetTaktzahl() != ablage.GetTaktzahl())
         std::abort();
     for (int spur = ablage.GetErsteSpur(); spur != TAblage::KeineSpur;

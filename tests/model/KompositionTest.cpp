@@ -23,7 +23,7 @@ std::vector<int32_t> Dauern(const TKomposition& k) {
 }
 } // namespace
 
-TEST(Komposition, NewCompositionHasTheDocumentedDefaults) {
+TEST(Komposition, NewCompositionHasItsDefaults) {
     TKomposition k;
     EXPECT_EQ(k.GetErsterPlatz(), nullptr);
     EXPECT_EQ(k.GetAktPlatz(), nullptr);

@@ -3,7 +3,7 @@
 #include "model/Note.h"
 #include "model/NoteR.h"
 
-TEST(NoteRecord, IsA52ByteValueWithTheDocumentedEmptyValues) {
+TEST(NoteRecord, IsA52ByteValueWithItsEmptyValues) {
     static_assert(sizeof(TNoteR) == 52);
     TNoteR r;
     EXPECT_EQ(r.GetLong(0), -1);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
@@ -105,7 +107,7 @@ TEST_F(MusikschriftTest, UpFlagStartsAtTheStemEnd) {
     EXPECT_NEAR(fahne.left(), 5 * s, 1.5);
 }
 
-TEST(MusikschriftOhneDatei, AMissingFontGivesOneMessageAndDrawsNothing) {
+TEST(MusikschriftOhneDatei, AMissingFontGivesOneMessageAndDrawsOnlyTheGlyphsMadeOfLines) {
     TUrsprungsSymbole tabelle;
     QTemporaryDir leer;
     const TMusikschrift schrift(tabelle, leer.path());
@@ -116,12 +118,20 @@ TEST(MusikschriftOhneDatei, AMissingFontGivesOneMessageAndDrawsNothing) {
     EXPECT_FALSE(bitmaps.Erzeuge(3, BerechneGlyphMasse(7, 0, {}), 10, 8).has_value());
 
     tabelle.WaehleStartschrift(schrift.IstGeladen());
-    TBildCanvas canvas(100, 100, &schrift);
     TMGrafik maler(tabelle, &bitmaps);
-    maler.SetCanvas(&canvas);
     maler.initGroesseUndText(7, "DejaVu Sans", 1, "DejaVu Sans");
-    for (int g = 1; g <= TUrsprungsSymbole::AnzahlGlyphen; ++g) maler.Zeichne(50, 50, g);
-    SUCCEED();
+    std::vector<int> sichtbar;
+    for (int g = 1; g <= TUrsprungsSymbole::AnzahlGlyphen; ++g) {
+        TBildCanvas canvas(100, 100, &schrift);
+        maler.SetCanvas(&canvas);
+        maler.Zeichne(50, 50, g);
+        ASSERT_TRUE(canvas.Speichere(leer.filePath("x.png")));
+        QImage weiss(canvas.Bild().size(), canvas.Bild().format());
+        weiss.fill(Qt::white);
+        if (canvas.Bild() != weiss) sichtbar.push_back(g);
+    }
+    // The natural (at small staff spaces) and the small cross are drawn with lines.
+    EXPECT_EQ(sichtbar, (std::vector<int>{6, 158}));
 }
 
 TEST(MusikschriftOhneDatei, DamagedMetadataIsReportedNotThrown) {
