@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <iostream>
-#include <sstream>
 
 #include "cli/CliAufruf.h"
 
@@ -109,14 +108,11 @@ TEST_F(TastenBefehl, WrongUsageAndBadInputAreToldInOneLine) {
 // A key that changes nothing is said on standard error; typing goes on.
 TEST_F(TastenBefehl, KeysThatChangeNothingAreReportedAndTypingGoesOn) {
     ASSERT_EQ(Rufe({"new", "--voices", "1", "-o", Pfad("a.vlm")}).status, 0);
-    // The key handler's messages go to the process's standard error.
-    std::ostringstream fehler;
-    std::streambuf* vorher = std::cerr.rdbuf(fehler.rdbuf());
+    // The key handler's messages go to the command's error stream.
     const TCliErgebnis e =
         Rufe({"keys", Pfad("a.vlm"), "-o", Pfad("b.vlm"), "# C Right Right # D"});
-    std::cerr.rdbuf(vorher);
     ASSERT_EQ(e.status, 0) << e.fehler;
-    const std::string gemeldet = fehler.str();
+    const std::string& gemeldet = e.fehler;
     EXPECT_EQ(std::count(gemeldet.begin(), gemeldet.end(), '\n'), 2) << gemeldet;
     EXPECT_NE(gemeldet.find("keys: # changed nothing"), std::string::npos) << gemeldet;
     EXPECT_EQ(Musik(Pfad("b.vlm")), "1.0:60/3360 1.3360:-1/3360 1.6720:62/3360");
