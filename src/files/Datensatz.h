@@ -51,6 +51,11 @@ class TPartiturLeser {
     bool AlteVersion = false;
     // The bar information last read with T; L gives a copy of it.
     std::unique_ptr<TTaktInfo> LetzterTakt;
+    // A file cut short inside its music ends in a bar that may hold only part
+    // of its notes; so many bars are left off the end of such a chain, and
+    // the reader says whether the slices were cut short at all.
+    int WegzulassendeTakte = 0;
+    bool SlicesAbgeschnitten = false;
 
     uint32_t LiesErweiterung(int nibbles);
 

@@ -1,5 +1,6 @@
 // The composition record in score and template form.
 #include <algorithm>
+#include <vector>
 
 #include "files/Datensaetze.h"
 #include "model/NotenSystem.h"
@@ -114,9 +115,29 @@ void SchreibeSlices(TPartiturSchreiber& s, const TKomposition& k) {
     SchreibeSliceKette(s, k.GetErsterPlatz());
 }
 
+namespace {
+// Leaves the last `anzahl` bars off the chain; none left when it has no more.
+void LasseLetzteTakteWeg(std::unique_ptr<T_PS>& kopf, int anzahl) {
+    std::vector<T_PS*> taktanfaenge;
+    for (T_PS* s = kopf.get(); s; s = s->Nachfolger())
+        if (s == kopf.get() || s->IstTaktanfang()) taktanfaenge.push_back(s);
+    if (anzahl >= static_cast<int>(taktanfaenge.size())) {
+        FreigebenIterativ(std::move(kopf));
+        return;
+    }
+    T_PS* ersterWeg = taktanfaenge[taktanfaenge.size() - static_cast<size_t>(anzahl)];
+    FreigebenIterativ(ersterWeg->Vorgaenger()->TrenneNachfolger());
+}
+} // namespace
+
 void LiesSlices(TPartiturLeser& l, TKomposition& k) {
     if (l.Ein.Ende()) return; // cut short before the first slice: no music
     std::unique_ptr<T_PS> kopf = LiesSliceKette(l);
+    l.SlicesAbgeschnitten = l.Ein.Ende();
+    if (l.SlicesAbgeschnitten && l.WegzulassendeTakte > 0) {
+        LasseLetzteTakteWeg(kopf, l.WegzulassendeTakte);
+        if (!kopf) return;
+    }
     for (const T_PS* s = kopf.get(); s; s = s->Nachfolger())
         if (s->TaktInfo && s->TaktInfo->HatSondertaktstatus()) k.Sondertakte = true;
     k.SetzeKette(std::move(kopf));

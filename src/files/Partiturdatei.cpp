@@ -25,6 +25,8 @@ constexpr int TextWiderspruechlich = 375;
 constexpr int TextNichtGeschrieben = 376;
 constexpr int TextNichtGeschriebenOhneVorige = 385;
 constexpr int TextUnvollstaendig = 386;
+// Notes tied over more bars than this at the cut are not looked for further.
+constexpr int MaxWegzulassendeTakte = 64;
 constexpr int TextZielIstOrdner = 387;
 
 void SchreibeKopf(TSchreibpuffer& aus, const TKomposition& k) {
@@ -150,18 +152,45 @@ TSpeicherergebnis SpeichereVorlage(std::filesystem::path pfad, const TKompositio
     return Speichere(std::move(pfad), k, true, {});
 }
 
+namespace {
+// Reads the composition leaving `wegzulassendeTakte` bars off the end of music
+// that the file's end cut short. The end of the file ends every open record:
+// a file cut short gives what it holds, which must still pass the check.
+std::unique_ptr<TKomposition> LiesGeprueft(std::span<const uint8_t> daten, int wegzulassendeTakte,
+                                           bool& unvollstaendig, bool& slicesAbgeschnitten) {
+    unvollstaendig = slicesAbgeschnitten = false;
+    auto k = std::make_unique<TKomposition>();
+    TPartiturLeser l(daten);
+    l.WegzulassendeTakte = wegzulassendeTakte;
+    LiesKopf(l, *k, daten);
+    unvollstaendig = !LiesKomposition(l, *k);
+    slicesAbgeschnitten = l.SlicesAbgeschnitten;
+    VervollstaendigeGeleseneKomposition(*k);
+    if (const auto widerspruch = PruefeKonsistenz(*k))
+        throw EBriskoFormatException(Text(TextWiderspruechlich) + " " + *widerspruch);
+    return k;
+}
+
+// A file cut inside its music usually ends inside a note; the bars from the
+// one where that note begins are left off, one more at each try, so that the
+// user gets every bar before the cut.
+std::unique_ptr<TKomposition> LiesBisZumLetztenGanzenTakt(std::span<const uint8_t> daten,
+                                                         bool& unvollstaendig) {
+    for (int weg = 0;; ++weg) {
+        bool abgeschnitten = false;
+        try {
+            return LiesGeprueft(daten, weg, unvollstaendig, abgeschnitten);
+        } catch (const EBriskoFormatException&) {
+            if (!unvollstaendig || !abgeschnitten || weg >= MaxWegzulassendeTakte) throw;
+        }
+    }
+}
+} // namespace
+
 TLadeergebnis LadeKomposition(std::span<const uint8_t> daten, const std::string& pfad) {
     TLadeergebnis ergebnis;
     try {
-        auto k = std::make_unique<TKomposition>();
-        TPartiturLeser l(daten);
-        LiesKopf(l, *k, daten);
-        // The end of the file ends every open record: a file cut short gives
-        // what it holds, which must still pass the check.
-        ergebnis.Unvollstaendig = !LiesKomposition(l, *k);
-        VervollstaendigeGeleseneKomposition(*k);
-        if (const auto widerspruch = PruefeKonsistenz(*k))
-            throw EBriskoFormatException(Text(TextWiderspruechlich) + " " + *widerspruch);
+        std::unique_ptr<TKomposition> k = LiesBisZumLetztenGanzenTakt(daten, ergebnis.Unvollstaendig);
         k->SetDateiname(pfad);
         ergebnis.Komposition = std::move(k);
         if (ergebnis.Unvollstaendig) ergebnis.Warnung = Text(TextUnvollstaendig);

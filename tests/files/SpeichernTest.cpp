@@ -150,24 +150,15 @@ TEST_F(Speichern, AFileCutShortGivesWhatItHoldsMarkedIncomplete) {
     EXPECT_TRUE(kopf.Komposition->GetErsterPlatz()->IstTaktanfang());
     EXPECT_EQ(noten(*kopf.Komposition), 0);
 
-    // Every cut: what was read is consistent and marked incomplete, or the
-    // file is refused as damaged (the whole note of voice 2 cut off).
-    int gelesen = 0, abgelehnt = 0;
+    // Every cut opens, consistent and marked incomplete: a cut inside a note
+    // leaves off the bars from the one where that note begins.
     for (size_t laenge = 7; laenge < gut.size(); ++laenge) {
         const TLadeergebnis e = LadeKomposition(AlsBytes(gut.substr(0, laenge)), "x.vlm");
-        if (e) {
-            ++gelesen;
-            EXPECT_TRUE(e.Unvollstaendig) << laenge;
-            EXPECT_EQ(PruefeKonsistenz(*e.Komposition), std::nullopt) << laenge;
-            EXPECT_LE(noten(*e.Komposition), noten(*ganz.Komposition));
-        } else {
-            ++abgelehnt;
-            EXPECT_EQ(e.Fehler.rfind(Text(38), 0), 0u) << e.Fehler;
-            EXPECT_FALSE(e.Unvollstaendig);
-        }
+        ASSERT_TRUE(e) << laenge << ": " << e.Fehler;
+        EXPECT_TRUE(e.Unvollstaendig) << laenge;
+        EXPECT_EQ(PruefeKonsistenz(*e.Komposition), std::nullopt) << laenge;
+        EXPECT_LE(noten(*e.Komposition), noten(*ganz.Komposition));
     }
-    EXPECT_GT(gelesen, 0);
-    EXPECT_GT(abgelehnt, 0);
 }
 
 TEST_F(Speichern, AFolderIsNoTargetAndOnlyARealPreviousVersionIsSaidToBeKept) {
