@@ -48,7 +48,8 @@ THaltehinweise Haltehinweise(TKomposition& k, const TLayoutsicht& sicht,
 // A piece whose first bar is shorter than its metre opens with an upbeat.
 bool BeginntMitAuftakt(const T_PS* erster) {
     if (!erster || !erster->TaktInfo) return false;
-    int32_t dauer = 0;
+    // Summed wide: a damaged file may hold slices of any length.
+    int64_t dauer = 0;
     const T_PS* s = erster;
     do {
         dauer += s->Dauer;

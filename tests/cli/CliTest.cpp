@@ -125,11 +125,17 @@ TEST(CliNew, StavesClefsUpbeatAndTitleLinesReachTheComposition) {
 }
 
 TEST(Cli, EachCommandsHelpShowsItsOwnLines) {
+    const TCliErgebnis layout = Rufe({"layout", "--help"});
+    EXPECT_EQ(layout.status, 0);
+    EXPECT_EQ(layout.aus.rfind("usage: velmor-cli layout FILE", 0), 0u) << layout.aus;
+    EXPECT_EQ(layout.aus.find("glyphs"), std::string::npos) << "only the command's own lines";
+#ifdef VELMOR_MIT_QT
     const TCliErgebnis render = Rufe({"render", "--help"});
     EXPECT_EQ(render.status, 0);
     EXPECT_EQ(render.aus.rfind("usage: velmor-cli render FILE", 0), 0u) << render.aus;
     EXPECT_NE(render.aus.find("a PDF is one"), std::string::npos) << render.aus;
     EXPECT_EQ(render.aus.find("glyphs"), std::string::npos) << "only the command's own lines";
+#endif
     const TCliErgebnis neu = Rufe({"new", "--help"});
     EXPECT_NE(neu.aus.find("--pickup TICKS"), std::string::npos) << neu.aus;
     EXPECT_NE(neu.aus.find("--staves"), std::string::npos);
